@@ -1,0 +1,62 @@
+#include "engine/time/Routine.h"
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Debug.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+bool Wait::IsOver() const {
+  if (Time::frameCount <= frame) return false;
+  switch (kind) {
+    case Kind::None:
+    case Kind::NextFrame: return true;
+    case Kind::Seconds: return Time::time >= due - kClockTolerance;
+    case Kind::Realtime: return Time::realtimeSinceStartup >= due - kClockTolerance;
+    case Kind::Until: return predicate();
+    case Kind::Operation: return !operation || operation->isDone;
+    case Kind::Child: return false;
+  }
+  return false;
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
+  auto& promise = self.promise();
+  promise.done = true;
+  if (!promise.continuation) return std::noop_coroutine();
+  auto parent = Handle::from_address(promise.continuation.address());
+  promise.root->leaf = &parent.promise();
+  parent.promise().wait = Wait{};
+  return promise.continuation;
+}
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Debug::LogError(std::string("a timed routine failed: ") + error.what());
+  } catch (...) {
+    Debug::LogError("a timed routine failed");
+  }
+}
+
+void WaitAwaiter::await_suspend(Routine::Handle self) {
+  auto& promise = self.promise();
+  wait.frame = Time::frameCount;
+  promise.wait = std::move(wait);
+  promise.root->leaf = &promise;
+}
+
+WaitAwaiter WaitForSeconds(double seconds) { return {Wait{Wait::Kind::Seconds, Time::time + seconds}}; }
+WaitAwaiter WaitForSecondsRealtime(double seconds) {
+  return {Wait{Wait::Kind::Realtime, Time::realtimeSinceStartup + seconds}};
+}
+WaitAwaiter NextFrame() { return {Wait{Wait::Kind::NextFrame}}; }
+WaitAwaiter WaitUntil(std::function<bool()> predicate) {
+  return {Wait{Wait::Kind::Until, 0, 0, std::move(predicate)}};
+}
+WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation) {
+  return {Wait{Wait::Kind::Operation, 0, 0, {}, std::move(operation)}};
+}
+
+}  // namespace engine
