@@ -111,4 +111,6 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set<std::string>(key, value); }
 
+const PrefEntries& PlayerPrefs::Entries() { return State().entries; }
+
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/prefs/PrefsStore.h"
+
 namespace engine {
 
 // The saved preferences: typed values by key, kept in `<data dir>/prefs.sqlite3`.
@@ -29,6 +31,8 @@ class PlayerPrefs {
   static void SetFloat(const std::string& key, float value);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static void SetString(const std::string& key, const std::string& value);
+  // Every key with its stored value, for the state snapshot of a scripted run.
+  static const PrefEntries& Entries();
 
  private:
   template <class T>
