@@ -129,9 +129,9 @@ struct FieldCodec<E> {
           return true;
         }
     }
-    error = "expected one of";
-    for (const auto& [member, name] : EnumNames<E>::names) error += " " + std::string(name);
-    error += ", found " + DescribeJson(value);
+    std::string names;
+    for (const auto& [member, name] : EnumNames<E>::names) names += (names.empty() ? "" : ", ") + std::string(name);
+    error = "expected one of " + names + ", found " + DescribeJson(value);
     return false;
   }
 };
