@@ -1,0 +1,89 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/core/FramePhases.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Graphics::State& Graphics::state() {
+  static State state;
+  return state;
+}
+
+Renderer* Graphics::StartHeadless(int width, int height) {
+  Install(Renderer::CreateHeadless(width, height));
+  return renderer();
+}
+
+Renderer* Graphics::StartWindowed(SDL_Window* window) {
+  Install(Renderer::CreateForWindow(window));
+  return renderer();
+}
+
+void Graphics::Install(std::unique_ptr<Renderer> renderer) {
+  Stop();
+  if (!renderer) return;
+  state().renderer = std::move(renderer);
+  state().hook = FramePhases::Add(FramePhase::Render, [] { RenderStep(); });
+  SyncScreenSize();
+}
+
+void Graphics::Stop() {
+  if (state().hook) FramePhases::Remove(state().hook);
+  state().hook = 0;
+  state().renderer.reset();
+}
+
+Renderer* Graphics::renderer() { return state().renderer.get(); }
+
+void Graphics::SyncScreenSize() {
+  if (!renderer()) return;
+  Screen::width = renderer()->width();
+  Screen::height = renderer()->height();
+}
+
+void Graphics::RenderStep() {
+  Renderer* target = renderer();
+  if (!target || (target->isHeadless() && !target->screenshotRequested())) return;
+  SyncScreenSize();
+  RenderFrame();
+  target->SaveRequestedScreenshots();
+  target->Present();
+}
+
+void Graphics::RenderFrame() {
+  Renderer* target = renderer();
+  if (!target) return;
+  Camera* camera = Camera::main();
+  target->Clear(camera ? camera->backgroundColor : Color::Black());
+  if (camera) DrawWorld(*target, *camera);
+  // A layer may add or remove layers while drawing; the frame draws the ones it started with.
+  const std::vector<Layer> layers = state().layers;
+  for (const Layer& layer : layers) layer.draw(*target);
+}
+
+void Graphics::DrawWorld(Renderer& target, const Camera& camera) {
+  RenderContext context(target, camera);
+  for (Renderable* renderable : Renderable::InDrawingOrder()) renderable->Render(context);
+}
+
+int Graphics::AddLayer(int order, LayerDraw draw) {
+  std::vector<Layer>& layers = state().layers;
+  const int id = state().nextLayerId++;
+  auto after = std::upper_bound(layers.begin(), layers.end(), order,
+                                [](int value, const Layer& layer) { return value < layer.order; });
+  layers.insert(after, {id, order, std::move(draw)});
+  return id;
+}
+
+void Graphics::RemoveLayer(int id) {
+  std::erase_if(state().layers, [id](const Layer& layer) { return layer.id == id; });
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ScreenRect.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+class Sprite;
+
+// Draws into one render target: a window (accelerated, vsync) or, headless, an offscreen
+// surface through SDL's software renderer, so tests need no display. Both backends draw the
+// same triangles through SDL_RenderGeometry, so a headless screenshot shows what the window shows.
+//
+// Coordinates are target pixels with the origin at the top-left and y growing downwards (SDL's
+// convention). The game's screen points (Camera, input) have their origin at the bottom-left;
+// convert with `height() - y`.
+class Renderer {
+ public:
+  // An offscreen target of that size; no video driver needed.
+  static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
+  // Draws into the window: accelerated with vsync, falling back to SDL's software renderer.
+  // Returns null (with an error line) if the window has no usable renderer.
+  static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  bool isHeadless() const { return base_ != nullptr; }
+  int width() const;
+  int height() const;
+  // Headless only: a new offscreen target of that size (a window's size follows the window).
+  void SetSize(int width, int height);
+
+  void Clear(Color color);
+  // Triangles in target pixels, textured when a texture is given (colour multiplies it).
+  void DrawMesh(const Mesh& mesh, const Texture* texture = nullptr);
+  void FillRect(const ScreenRect& rect, Color color);
+  // The sprite stretched over the rectangle, tinted by the colour.
+  void DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint);
+  // Shows what was drawn (window only; headless keeps the target as it is).
+  void Present();
+
+  // A texture of this renderer from pixels (any SDL format); null with an error line on failure.
+  std::unique_ptr<Texture> CreateTexture(SDL_Surface* surface);
+  // The sprite's texture on this renderer, made on first use and kept while the sprite lives.
+  const Texture* TextureFor(const Sprite& sprite);
+  // Drops a dead sprite's texture from every live renderer (called by ~Sprite).
+  static void ForgetSprite(uint64_t spriteId);
+
+  // Asks for a PNG of the next rendered frame; the frame's render step writes it. Headless, a
+  // frame is only drawn when a screenshot has been asked for.
+  void RequestScreenshot(const std::string& path) { pendingScreenshots_.push_back(path); }
+  bool screenshotRequested() const { return !pendingScreenshots_.empty(); }
+  // Writes the requested PNGs of what is in the target now; called after a frame is drawn.
+  void SaveRequestedScreenshots();
+  // Writes a PNG of what is in the target now. False, with an error line, if it cannot.
+  bool SaveScreenshot(const std::string& path);
+  // The colour of one target pixel as drawn so far (tests and tools).
+  Color ReadPixel(int x, int y);
+
+  SDL_Renderer* sdl() const { return renderer_; }
+
+ private:
+  Renderer(SDL_Renderer* renderer, SDL_Surface* base);
+  static std::vector<Renderer*>& Live();
+  bool MakeTarget(int width, int height);
+
+  SDL_Renderer* renderer_ = nullptr;
+  // Headless: the software renderer draws into an offscreen target texture (so a new size keeps
+  // every texture made so far); `base_` is the tiny surface the software renderer is made on.
+  SDL_Surface* base_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  std::vector<SDL_Vertex> sdlVertices_;  // reused by DrawMesh
+  std::map<uint64_t, std::unique_ptr<Texture>> spriteTextures_;
+  std::vector<std::string> pendingScreenshots_;
+};
+
+}  // namespace engine

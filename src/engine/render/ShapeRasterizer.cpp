@@ -1,0 +1,92 @@
+#include "engine/render/ShapeRasterizer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+namespace {
+
+// Longest side of a raster: a full-screen background stays sharp at 1920 pixels tall.
+constexpr float kMaxRasterSide = 2048;
+// Smallest longest side, so tiny icons drawn large do not turn to mush.
+constexpr float kMinRasterSide = 64;
+// Supersampled pixels drawn at most for one sprite (memory while rasterising).
+constexpr long kMaxSupersampledPixels = 8L * 1024 * 1024;
+
+int SupersampleFactor(int width, int height) {
+  for (int factor = 4; factor > 1; --factor)
+    if (static_cast<long>(width) * height * factor * factor <= kMaxSupersampledPixels) return factor;
+  return 1;
+}
+
+bool DrawShapes(SDL_Surface* surface, const Affine2D& toPixels, const std::vector<VectorShape>& shapes) {
+  SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+  if (!software) return false;
+  Mesh mesh;
+  for (const VectorShape& shape : shapes) shape.AppendTo(mesh, toPixels, Color::White());
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(mesh.vertices.size());
+  for (const Vertex& v : mesh.vertices)
+    vertices.push_back({{v.x, v.y},
+                        {static_cast<Uint8>(std::lround(v.color.r * 255)), static_cast<Uint8>(std::lround(v.color.g * 255)),
+                         static_cast<Uint8>(std::lround(v.color.b * 255)), static_cast<Uint8>(std::lround(v.color.a * 255))},
+                        {0, 0}});
+  SDL_SetRenderDrawBlendMode(software, SDL_BLENDMODE_BLEND);
+  const bool drawn = mesh.empty() || SDL_RenderGeometry(software, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                                                        mesh.indices.data(), static_cast<int>(mesh.indices.size())) == 0;
+  SDL_RenderFlush(software);
+  SDL_DestroyRenderer(software);
+  return drawn;
+}
+
+// Averages factor x factor blocks. Blending onto a transparent surface leaves colours
+// premultiplied by alpha, which is what a box filter must average; the result is divided back.
+void BoxFilter(const SDL_Surface* big, SDL_Surface* small, int factor) {
+  const int area = factor * factor;
+  for (int y = 0; y < small->h; ++y) {
+    Uint8* out = static_cast<Uint8*>(small->pixels) + y * small->pitch;
+    for (int x = 0; x < small->w; ++x, out += 4) {
+      int sum[4] = {0, 0, 0, 0};
+      for (int sy = 0; sy < factor; ++sy) {
+        const Uint8* in = static_cast<const Uint8*>(big->pixels) + (y * factor + sy) * big->pitch + x * factor * 4;
+        for (int sx = 0; sx < factor * 4; ++sx) sum[sx % 4] += in[sx];
+      }
+      const int alpha = sum[3] / area;
+      for (int c = 0; c < 3; ++c) out[c] = sum[3] ? static_cast<Uint8>(std::min(255, sum[c] * 255 / sum[3])) : 0;
+      out[3] = static_cast<Uint8>(alpha);
+    }
+  }
+}
+
+}  // namespace
+
+float ShapeRasterizer::RasterScale(float width, float height) {
+  const float longest = std::max({width, height, 1.0f});
+  return std::min(std::max(2.0f, kMinRasterSide / longest), kMaxRasterSide / longest);
+}
+
+SDL_Surface* ShapeRasterizer::Rasterize(float width, float height, const std::vector<VectorShape>& shapes) {
+  const float scale = RasterScale(width, height);
+  const int w = std::max(1, static_cast<int>(std::ceil(width * scale)));
+  const int h = std::max(1, static_cast<int>(std::ceil(height * scale)));
+  const int factor = SupersampleFactor(w, h);
+  SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, w * factor, h * factor, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  const float pixel = scale * factor;
+  // Sprite pixels have y up from the bottom-left; surface rows run down from the top.
+  const Affine2D toPixels{pixel, 0, 0, -pixel, 0, height * pixel};
+  const bool ok = big && small && DrawShapes(big, toPixels, shapes);
+  if (ok) BoxFilter(big, small, factor);
+  if (!ok) Debug::LogError(std::string("rasterising a vector sprite: ") + SDL_GetError());
+  if (big) SDL_FreeSurface(big);
+  if (!ok && small) SDL_FreeSurface(small);
+  return ok ? small : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeRasterizer.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+uint64_t NextSpriteId() {
+  static uint64_t next = 1;
+  return next++;
+}
+
+bool ReadSize(const json& object, const char* key, float& out, std::string& error) {
+  auto found = object.find(key);
+  if (found == object.end() || !found->is_number() || found->get<float>() <= 0) {
+    error = std::string(key) + ": expected a number of pixels greater than 0";
+    return false;
+  }
+  out = found->get<float>();
+  return true;
+}
+
+bool ReadPivot(const json& object, Vector2& pivot, std::string& error) {
+  auto found = object.find("pivot");
+  if (found == object.end()) return true;
+  if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number() || !(*found)[1].is_number()) {
+    error = "pivot: expected [x, y] in 0..1 of the size";
+    return false;
+  }
+  pivot = {(*found)[0].get<float>(), (*found)[1].get<float>()};
+  return true;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string name, float width, float height, Vector2 pivot)
+    : name_(std::move(name)), width_(width), height_(height), pivot_(pivot), id_(NextSpriteId()) {}
+
+Sprite::~Sprite() {
+  Renderer::ForgetSprite(id_);
+  if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+std::unique_ptr<Sprite> Sprite::FromShapes(std::string name, float width, float height, Vector2 pivot,
+                                           std::vector<VectorShape> shapes) {
+  std::unique_ptr<Sprite> sprite(new Sprite(std::move(name), width, height, pivot));
+  sprite->shapes_ = std::move(shapes);
+  return sprite;
+}
+
+std::unique_ptr<Sprite> Sprite::FromVectorJson(std::string name, const json& object, std::string& error) {
+  if (!object.is_object()) {
+    error = "expected an object with width, height and shapes";
+    return nullptr;
+  }
+  float width = 0, height = 0;
+  Vector2 pivot{0.5f, 0.5f};
+  if (!ReadSize(object, "width", width, error) || !ReadSize(object, "height", height, error) ||
+      !ReadPivot(object, pivot, error))
+    return nullptr;
+  auto list = object.find("shapes");
+  if (list == object.end() || !list->is_array()) {
+    error = "shapes: expected a list of shapes";
+    return nullptr;
+  }
+  std::vector<VectorShape> shapes;
+  for (size_t i = 0; i < list->size(); ++i) {
+    std::optional<VectorShape> shape = VectorShape::FromJson((*list)[i], "shapes[" + std::to_string(i) + "]", error);
+    if (!shape) return nullptr;
+    shapes.push_back(std::move(*shape));
+  }
+  return FromShapes(std::move(name), width, height, pivot, std::move(shapes));
+}
+
+std::unique_ptr<Sprite> Sprite::FromPngFile(std::string name, const std::string& file, std::string& error) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!rgba) {
+    error = IMG_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<Sprite> sprite(new Sprite(std::move(name), static_cast<float>(rgba->w), static_cast<float>(rgba->h),
+                                            {0.5f, 0.5f}));
+  sprite->raster_ = true;
+  sprite->pixels_ = rgba;
+  return sprite;
+}
+
+SDL_Surface* Sprite::surface() const {
+  if (!pixels_) pixels_ = ShapeRasterizer::Rasterize(width_, height_, shapes_);
+  return pixels_;
+}
+
+}  // namespace engine

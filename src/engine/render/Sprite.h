@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Vector2.h"
+#include "engine/render/VectorShape.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A picture with a native size in pixels and a pivot. Sprites draw in the UI (stretched over a
+// rect) and in the world (by a transform, 100 pixels to a world unit).
+//
+// Two kinds, loaded from Sprites/.../<name>.json or Sprites/.../<name>.png:
+// - vector: filled shapes drawn in order (see VectorShape for the shape format):
+//     { "width": 200, "height": 120, "pivot": [0.5, 0.5],
+//       "shapes": [ { "type": "ellipse", "x": 0, "y": 0, "width": 200, "height": 120, "color": "#ffcc00" } ] }
+//   width and height are the native size in pixels; pivot is optional (0..1 of the size from
+//   the bottom-left, default the centre); shape coordinates are pixels from the bottom-left.
+//   The shapes are rasterised once, supersampled, into pixels a renderer turns into a texture.
+// - raster: a PNG at its pixel size, pivot at the centre.
+// Either way the sprite's name is its file name without extension.
+class Sprite {
+ public:
+  static constexpr float kPixelsPerUnit = 100;
+
+  // On failure returns null and sets `error` to "<field>: <what>".
+  static std::unique_ptr<Sprite> FromVectorJson(std::string name, const nlohmann::json& json, std::string& error);
+  static std::unique_ptr<Sprite> FromShapes(std::string name, float width, float height, Vector2 pivot,
+                                            std::vector<VectorShape> shapes);
+  // On failure returns null and sets `error` to what SDL_image reported.
+  static std::unique_ptr<Sprite> FromPngFile(std::string name, const std::string& file, std::string& error);
+  ~Sprite();
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
+  const std::string& name() const { return name_; }
+  float width() const { return width_; }
+  float height() const { return height_; }
+  Vector2 pivot() const { return pivot_; }
+  bool isVector() const { return !raster_; }
+  const std::vector<VectorShape>& shapes() const { return shapes_; }
+  // Unique for the run, so caches never confuse a new sprite with a dead one.
+  uint64_t id() const { return id_; }
+
+  // The pixels a renderer uploads (RGBA, top row first); rasterised on first use for vectors.
+  SDL_Surface* surface() const;
+
+ private:
+  Sprite(std::string name, float width, float height, Vector2 pivot);
+
+  std::string name_;
+  float width_;
+  float height_;
+  Vector2 pivot_;
+  std::vector<VectorShape> shapes_;
+  bool raster_ = false;
+  uint64_t id_;
+  mutable SDL_Surface* pixels_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/render/VectorShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <numbers>
+
+#include "engine/render/Triangulator.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+// Curves are cut into pieces about this many target pixels long: finer shows no difference.
+constexpr float kCurveStepPixels = 4.0f;
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool ReadNumber(const json& object, const char* key, float& out, const std::string& field, std::string& error) {
+  auto found = object.find(key);
+  if (found == object.end() || !found->is_number()) {
+    error = field + "." + key + ": expected a number";
+    return false;
+  }
+  out = found->get<float>();
+  return true;
+}
+
+bool ReadBox(const json& object, VectorShape& shape, const std::string& field, std::string& error) {
+  if (!ReadNumber(object, "x", shape.x, field, error) || !ReadNumber(object, "y", shape.y, field, error) ||
+      !ReadNumber(object, "width", shape.width, field, error) ||
+      !ReadNumber(object, "height", shape.height, field, error))
+    return false;
+  if (shape.width <= 0 || shape.height <= 0) {
+    error = field + "." + (shape.width <= 0 ? "width" : "height") + ": must be greater than 0";
+    return false;
+  }
+  return true;
+}
+
+bool ReadPoints(const json& object, VectorShape& shape, const std::string& field, std::string& error) {
+  auto found = object.find("points");
+  if (found == object.end() || !found->is_array() || found->size() < 3) {
+    error = field + ".points: expected at least three [x, y] corners";
+    return false;
+  }
+  for (size_t i = 0; i < found->size(); ++i) {
+    const json& point = (*found)[i];
+    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
+      error = field + ".points[" + std::to_string(i) + "]: expected [x, y]";
+      return false;
+    }
+    shape.points.push_back({point[0].get<float>(), point[1].get<float>()});
+  }
+  return true;
+}
+
+std::optional<VectorShape::Kind> KindNamed(const std::string& name) {
+  if (name == "rectangle") return VectorShape::Kind::Rectangle;
+  if (name == "roundedRectangle") return VectorShape::Kind::RoundedRectangle;
+  if (name == "ellipse") return VectorShape::Kind::Ellipse;
+  if (name == "polygon") return VectorShape::Kind::Polygon;
+  return std::nullopt;
+}
+
+void AddArc(std::vector<Vector2>& out, float cx, float cy, float rx, float ry, float from, int pieces) {
+  for (int i = 0; i <= pieces; ++i) {
+    const float angle = from + static_cast<float>(std::numbers::pi / 2) * i / pieces;
+    out.push_back({cx + rx * std::cos(angle), cy + ry * std::sin(angle)});
+  }
+}
+
+float Scale(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+}  // namespace
+
+std::optional<Color> ParseHexColor(const std::string& text) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+  if (!std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    return std::nullopt;
+  auto byte = [&](size_t at) { return static_cast<uint8_t>(std::stoi(text.substr(at, 2), nullptr, 16)); };
+  return Color::FromBytes(byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 255);
+}
+
+VectorShape VectorShape::Rect(float x, float y, float width, float height, Color color) {
+  VectorShape shape;
+  shape.kind = Kind::Rectangle;
+  shape.x = x, shape.y = y, shape.width = width, shape.height = height, shape.color = color;
+  return shape;
+}
+
+VectorShape VectorShape::Ellipse(float x, float y, float width, float height, Color color) {
+  VectorShape shape = Rect(x, y, width, height, color);
+  shape.kind = Kind::Ellipse;
+  return shape;
+}
+
+std::optional<VectorShape> VectorShape::FromJson(const json& object, const std::string& field, std::string& error) {
+  if (!object.is_object()) {
+    error = field + ": expected an object";
+    return std::nullopt;
+  }
+  auto type = object.find("type");
+  std::optional<Kind> kind = type != object.end() && type->is_string() ? KindNamed(type->get<std::string>()) : std::nullopt;
+  if (!kind) {
+    error = field + ".type: expected \"rectangle\", \"roundedRectangle\", \"ellipse\" or \"polygon\"";
+    return std::nullopt;
+  }
+  VectorShape shape;
+  shape.kind = *kind;
+  auto color = object.find("color");
+  std::optional<Color> parsed = color != object.end() && color->is_string() ? ParseHexColor(color->get<std::string>()) : std::nullopt;
+  if (!parsed) {
+    error = field + ".color: expected a colour like \"#ff8800\" or \"#ff880080\"";
+    return std::nullopt;
+  }
+  shape.color = *parsed;
+  const bool read = shape.kind == Kind::Polygon ? ReadPoints(object, shape, field, error) : ReadBox(object, shape, field, error);
+  if (!read) return std::nullopt;
+  if (shape.kind == Kind::RoundedRectangle) {
+    if (!ReadNumber(object, "radius", shape.radius, field, error)) return std::nullopt;
+    if (shape.radius < 0) {
+      error = field + ".radius: must not be negative";
+      return std::nullopt;
+    }
+  }
+  return shape;
+}
+
+std::vector<Vector2> VectorShape::Outline(int curveSegments) const {
+  const int quarter = std::max(1, curveSegments / 4);
+  std::vector<Vector2> out;
+  switch (kind) {
+    case Kind::Rectangle:
+      return {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+    case Kind::RoundedRectangle: {
+      const float r = std::min({radius, width / 2, height / 2});
+      const float pi = static_cast<float>(std::numbers::pi);
+      AddArc(out, x + width - r, y + r, r, r, -pi / 2, quarter);
+      AddArc(out, x + width - r, y + height - r, r, r, 0, quarter);
+      AddArc(out, x + r, y + height - r, r, r, pi / 2, quarter);
+      AddArc(out, x + r, y + r, r, r, pi, quarter);
+      return out;
+    }
+    case Kind::Ellipse: {
+      const int pieces = std::max(3, curveSegments);
+      for (int i = 0; i < pieces; ++i) {
+        const double angle = 2 * std::numbers::pi * i / pieces;
+        out.push_back({x + width * 0.5f * (1 + static_cast<float>(std::cos(angle))),
+                       y + height * 0.5f * (1 + static_cast<float>(std::sin(angle)))});
+      }
+      return out;
+    }
+    case Kind::Polygon:
+      return points;
+  }
+  return out;
+}
+
+void VectorShape::AppendTo(Mesh& mesh, const Affine2D& toMesh, Color tint) const {
+  const float curveRadius = kind == Kind::RoundedRectangle ? radius : std::max(width, height) * 0.5f;
+  const float turnPixels = 2 * static_cast<float>(std::numbers::pi) * curveRadius * Scale(toMesh);
+  const int segments = std::clamp(static_cast<int>(std::ceil(turnPixels / kCurveStepPixels)), 12, 128);
+  const std::vector<Vector2> outline = Outline(segments);
+  if (outline.size() < 3) return;
+  const Color fill = Multiply(color, tint);
+  const int first = static_cast<int>(mesh.vertices.size());
+  for (const Vector2& point : outline) {
+    const Vector3 mapped = toMesh.Apply({point.x, point.y, 0});
+    mesh.vertices.push_back({mapped.x, mapped.y, fill, 0, 0});
+  }
+  if (kind == Kind::Polygon) {
+    for (int index : Triangulator::Triangulate(outline)) mesh.indices.push_back(first + index);
+    return;
+  }
+  for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i, first + i + 1});
+}
+
+}  // namespace engine
