@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeRasterizer.h"
 
@@ -48,6 +49,13 @@ Sprite::Sprite(std::string name, float width, float height, Vector2 pivot)
 Sprite::~Sprite() {
   Renderer::ForgetSprite(id_);
   if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+std::shared_ptr<Sprite> Sprite::LoadAsset(const std::filesystem::path& file, const std::string& name, std::string& error) {
+  if (file.extension() == ".png") return FromPngFile(name, file.string(), error);
+  json object;
+  if (!JsonFile::Read(file, object, error)) return nullptr;
+  return FromVectorJson(name, object, error);
 }
 
 std::unique_ptr<Sprite> Sprite::FromShapes(std::string name, float width, float height, Vector2 pivot,

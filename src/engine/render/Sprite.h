@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -25,10 +27,15 @@ namespace engine {
 //   the bottom-left, default the centre); shape coordinates are pixels from the bottom-left.
 //   The shapes are rasterised once, supersampled, into pixels a renderer turns into a texture.
 // - raster: a PNG at its pixel size, pivot at the centre.
-// Either way the sprite's name is its file name without extension.
+// Either way the sprite's name is its file name without extension. Load them through
+// Resources::Load<Sprite>("Sprites/Items/Level1/Dress1"); a record field of type
+// std::shared_ptr<const Sprite> holds such a path and rejects the record if it does not load.
 class Sprite {
  public:
   static constexpr float kPixelsPerUnit = 100;
+  // How Resources finds and reads sprite files (a .json beside a .png of the same name wins).
+  static constexpr std::string_view extensions[] = {".json", ".png"};
+  static std::shared_ptr<Sprite> LoadAsset(const std::filesystem::path& file, const std::string& name, std::string& error);
 
   // On failure returns null and sets `error` to "<field>: <what>".
   static std::unique_ptr<Sprite> FromVectorJson(std::string name, const nlohmann::json& json, std::string& error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Color.h"
 #include "engine/render/Renderable.h"
 
@@ -10,8 +12,7 @@ class Sprite;
 // Draws a sprite in the world at the object's transform, 100 sprite pixels to a world unit.
 class SpriteRenderer : public Renderable {
  public:
-  // Sprites are assets: the resource cache keeps them for the whole run.
-  const Sprite* sprite = nullptr;
+  std::shared_ptr<const Sprite> sprite;
   Color color = Color::White();
   bool flipX = false;
   bool flipY = false;
