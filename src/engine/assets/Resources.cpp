@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include <algorithm>
 #include <map>
 #include <system_error>
 #include <utility>
