@@ -8,11 +8,13 @@
 #include "engine/app/Application.h"
 #include "engine/app/MainThreadQueue.h"
 #include "engine/app/Player.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePhases.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -43,6 +45,8 @@ class EngineFixture : public ::testing::Test {
     engine::Player::framesHeld = false;
     engine::Time::Reset();
     engine::Clock::Reset();
+    engine::PlayerPrefs::Close();  // each test starts from an empty in-memory store
+    engine::Resources::ClearCache();
   }
 
   void Frame() { engine::Player::Frame(kStep); }

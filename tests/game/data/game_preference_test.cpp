@@ -9,13 +9,7 @@ using game::GamePreference;
 
 namespace {
 
-class GamePreferenceTest : public testing_support::EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    PlayerPrefs::Close();  // an in-memory store per test
-  }
-};
+class GamePreferenceTest : public testing_support::EngineFixture {};
 
 TEST_F(GamePreferenceTest, KeysAndEncodingsAreTheSavedFormat) {
   GamePreference::SetLevelUnlock(2, true);
