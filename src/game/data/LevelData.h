@@ -8,6 +8,7 @@
 #include "engine/assets/Record.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "game/data/Sex.h"
 
 namespace game {
@@ -22,7 +23,7 @@ struct LevelData : engine::Record {
   std::vector<std::shared_ptr<const engine::Sprite>> listAnswerCorrect;
   engine::ObjectTemplate situationPrefab;
   // The skeleton the situation template tells the story with ("Skeletons/Level1").
-  std::string situationDataAsset;
+  std::shared_ptr<const engine::SkeletonData> situationDataAsset;
 
   // ---------Camera Setting-----------
   float offSetX = 0;

@@ -23,6 +23,7 @@ class RecordsTest : public testing_support::EngineFixture {
     fs::remove_all(root_);
     Write("Sprites/Items/Level1/Dress1.json", R"({"width": 10, "height": 10, "shapes": []})");
     Write("Sprites/Items/Level1/Dress2.json", R"({"width": 10, "height": 10, "shapes": []})");
+    Write("Skeletons/Level1.json", SkeletonJson());
     engine::Resources::SetRoot(root_);
     engine::Resources::ClearCache();
     engine::Templates::Register("Situation", [](engine::Transform* parent) { return engine::GameObject::Create("s", parent); });
@@ -45,6 +46,9 @@ class RecordsTest : public testing_support::EngineFixture {
       "movePos3": 0, "timeDelayCameraMove3": 0, "speedSituation3": 1, "followCameraIntro3": false, "followCameraSituation3": false,
       "movePosFinish": 0, "timeDelayCameraMoveFinish": 0, "speedOutroFinish": 1, "followCameraOutro": false)";
     return text + overrides + "}";
+  }
+  static std::string SkeletonJson() {
+    return R"({"bones": [{"name": "root"}], "slots": [], "skins": {"default": {}}, "animations": {}})";
   }
   fs::path root_;
 };
@@ -71,6 +75,7 @@ TEST_F(RecordsTest, BadLevelRecordsAreRejectedNamingTheField) {
       {"Bad2", Level(R"(, "listAnswerCorrect": ["Sprites/Items/Level1/Nothing"])"), "listAnswerCorrect"},
       {"Bad3", Level(R"(, "situationPrefab": "NoSuchTemplate")"), "situationPrefab"},
       {"Bad4", Level(R"(, "numberItem": "two")"), "numberItem"},
+      {"Bad5", Level(R"(, "situationDataAsset": "Skeletons/Missing")"), "situationDataAsset"},
   };
   for (const auto& c : cases) {
     Write("GameData/LevelData/" + c.file + ".json", c.json);
