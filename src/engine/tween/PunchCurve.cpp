@@ -1,0 +1,54 @@
+#include "engine/tween/PunchCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Durations are written in decimals (0.2 s, 0.7 s) that floats only approach, so 10 x 0.7f comes
+// out as 6.99999...; the margin keeps the count at the whole number the author meant.
+constexpr double kCountMargin = 1e-4;
+
+Vector3 Lerp(const Vector3& from, const Vector3& to, double progress) {
+  if (progress >= 1) return to;
+  return Vector3::Lerp(from, to, static_cast<float>(progress));
+}
+
+}  // namespace
+
+PunchCurve::PunchCurve(Vector3 punch, double duration, int vibrato, float elasticity)
+    : punch_(punch),
+      duration_(std::max(0.0, duration)),
+      elasticity_(std::clamp(elasticity, 0.0f, 1.0f)),
+      segments_(std::max(2, static_cast<int>(std::floor(vibrato * duration_ + kCountMargin)))) {}
+
+Vector3 PunchCurve::Waypoint(int segment) const {
+  if (segment <= 0) return punch_;
+  if (segment >= segments_ - 1) return {};
+  const float amplitude = 1.0f - static_cast<float>(segment) / static_cast<float>(segments_);
+  return segment % 2 == 0 ? punch_ * amplitude : punch_ * (-elasticity_ * amplitude);
+}
+
+double PunchCurve::SegmentStart(int segment) const {
+  const double n = segments_;
+  return 2 * duration_ * (segment * (segment + 1) / 2.0) / (n * (n + 1));
+}
+
+double PunchCurve::SegmentDuration(int segment) const {
+  const double n = segments_;
+  return 2 * duration_ * (segment + 1) / (n * (n + 1));
+}
+
+Vector3 PunchCurve::OffsetAt(double time, Ease ease) const {
+  if (time >= duration_) return {};
+  if (time <= 0) return {};
+  int segment = 0;
+  while (segment < segments_ - 1 && time >= SegmentStart(segment + 1)) ++segment;
+  const Vector3 from = segment == 0 ? Vector3{} : Waypoint(segment - 1);
+  const double progress = (time - SegmentStart(segment)) / SegmentDuration(segment);
+  return Lerp(from, Waypoint(segment), Easing::Evaluate(ease, progress));
+}
+
+}  // namespace engine

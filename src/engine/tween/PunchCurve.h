@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Vector3.h"
+#include "engine/tween/Easing.h"
+
+namespace engine {
+
+// The offset path of a punch: a kick by the punch vector that swings back and forth with
+// shrinking amplitude and ends at rest. With N segments, segment i runs from waypoint i-1 (the
+// start, for i = 0) to waypoint i and lasts 2D(i+1)/(N(N+1)): the segments add up to D and
+// every swing is slower than the one before, which is what makes it read as a bounce.
+class PunchCurve {
+ public:
+  PunchCurve(Vector3 punch, double duration, int vibrato, float elasticity);
+
+  // N = max(2, floor(vibrato x duration)).
+  int segmentCount() const { return segments_; }
+  // The offset segment i ends at: the punch itself first, then alternately a shrinking swing
+  // along it and one against it (scaled by the elasticity), and finally zero.
+  Vector3 Waypoint(int segment) const;
+  // When segment i starts and how long it lasts, in seconds.
+  double SegmentStart(int segment) const;
+  double SegmentDuration(int segment) const;
+  // The offset `time` seconds in, each segment eased on its own. Exactly zero at the end.
+  Vector3 OffsetAt(double time, Ease ease) const;
+
+ private:
+  Vector3 punch_;
+  double duration_;
+  float elasticity_;
+  int segments_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenNode.h"
+
+namespace engine {
+
+// Owns every tween and advances them in the frame's tween step.
+//
+// Tweens live in pooled slots addressed by handles with a generation count, so finishing or
+// killing a tween frees its slot for the next one and a frame's update allocates nothing. The
+// slots sit in a deque: creating a tween from a completion callback never moves the others.
+class TweenManager {
+ public:
+  static TweenManager& Instance();
+
+  // A tween of one property of `target` towards `end`. It reads its start at its first update.
+  Tween StartValue(Component* target, TweenNode::Read read, TweenNode::Write write, Vector3 end, double duration);
+  // A punch of the property by the punch vector; it ends where it started.
+  Tween StartPunch(Component* target, TweenNode::Read read, TweenNode::Write write, const PunchCurve& curve,
+                   double duration);
+  Sequence StartSequence();
+  void Append(const Sequence& sequence, const Tween& tween);
+
+  // The live slot of a handle, or null once it has completed or been killed.
+  TweenNode* Find(const Tween& handle);
+  void Kill(const Tween& handle);
+  void KillAll();
+
+  // The frame's tween step: scaled tweens move by `delta`, unscaled ones by `unscaledDelta`.
+  // Completion callbacks run here, as each tween completes.
+  void Update(double delta, double unscaledDelta);
+
+  // Tweens and sequences running on their own (not counting sequence children).
+  size_t activeCount() const;
+
+ private:
+  struct Playhead {
+    long pass;
+    double position;  // within the pass, already turned round on a yoyo's backward passes
+  };
+
+  TweenManager();
+  Tween Allocate();
+  void Free(uint32_t index);
+  uint32_t RootOf(uint32_t index) const;
+  bool TargetsAlive(const TweenNode& node) const;
+  void Begin(TweenNode& node);
+  void Advance(const Tween& root, double delta);
+  // Returns false if a callback killed the sequence on the way.
+  bool AdvanceSequence(const Tween& sequence, double before, bool finished);
+  bool MoveTimeline(const Tween& sequence, double position);
+  // Puts a child at `local` seconds into it; returns true if that reached its end going forwards.
+  bool PlaceChild(TweenNode& child, double local, bool forwards);
+  bool RunChildCallback(const Tween& sequence, uint32_t child);
+  void Apply(TweenNode& node, double position);
+  static Playhead PlayheadAt(const TweenNode& node, double elapsed, bool finished);
+  static double TimelineTime(const TweenNode& sequence, double position);
+
+  std::deque<TweenNode> nodes_;
+  std::vector<uint32_t> free_;  // kept at the pool's size, so freeing a slot never allocates
+  std::vector<Tween> roots_;    // in the order they were started: the update order
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/tween/TweenShortcuts.h"
+
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+
+Transform& AsTransform(Component& target) { return static_cast<Transform&>(target); }
+
+Vector3 ReadPosition(Component& target) { return AsTransform(target).position(); }
+void WritePosition(Component& target, const Vector3& value) { AsTransform(target).SetPosition(value); }
+
+void WritePositionX(Component& target, const Vector3& value) {
+  Transform& transform = AsTransform(target);
+  Vector3 position = transform.position();
+  position.x = value.x;
+  transform.SetPosition(position);
+}
+
+Vector3 ReadScale(Component& target) { return AsTransform(target).localScale; }
+void WriteScale(Component& target, const Vector3& value) { AsTransform(target).localScale = value; }
+
+}  // namespace
+
+Tween DOMove(Transform* target, Vector3 end, float duration) {
+  return TweenManager::Instance().StartValue(target, ReadPosition, WritePosition, end, duration);
+}
+
+Tween DOMoveX(Transform* target, float endX, float duration) {
+  return TweenManager::Instance().StartValue(target, ReadPosition, WritePositionX, {endX, 0, 0}, duration);
+}
+
+Tween DOScale(Transform* target, Vector3 end, float duration) {
+  return TweenManager::Instance().StartValue(target, ReadScale, WriteScale, end, duration);
+}
+
+Tween DOPunchScale(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
+  return TweenManager::Instance().StartPunch(target, ReadScale, WriteScale,
+                                             PunchCurve(punch, duration, vibrato, elasticity), duration);
+}
+
+}  // namespace engine
