@@ -1,0 +1,112 @@
+#include "main/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace game {
+
+namespace {
+
+std::optional<double> ReadNumber(const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, failure] = std::from_chars(text.data(), end, value);
+  if (failure != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// An option that takes a value: reads it into `options`, or says why it cannot.
+using ValueReader = std::function<bool(Options& options, const std::string& value, std::string& why)>;
+
+bool ReadPositive(double& field, const std::string& value, std::string& why, bool allowZero) {
+  const auto number = ReadNumber(value);
+  if (!number || *number < 0 || (*number == 0 && !allowZero)) {
+    why = allowZero ? "needs a number of seconds, 0 or more" : "needs a number of seconds above 0";
+    return false;
+  }
+  field = *number;
+  return true;
+}
+
+const std::map<std::string, ValueReader>& ValueOptions() {
+  static const std::map<std::string, ValueReader> readers = {
+      {"--fixed-dt", [](Options& o, const std::string& v, std::string& why) { return ReadPositive(o.fixedDt, v, why, false); }},
+      {"--seconds", [](Options& o, const std::string& v, std::string& why) { return ReadPositive(o.seconds, v, why, true); }},
+      {"--data-dir", [](Options& o, const std::string& v, std::string&) { o.dataDir = v; return true; }},
+      {"--assets", [](Options& o, const std::string& v, std::string&) { o.assets = v; return true; }},
+      {"--script", [](Options& o, const std::string& v, std::string&) { o.script = v; return true; }},
+      {"--state", [](Options& o, const std::string& v, std::string&) { o.state = v; return true; }},
+      {"--screenshot", [](Options& o, const std::string& v, std::string&) { o.screenshot = v; return true; }},
+      {"--net",
+       [](Options& o, const std::string& v, std::string& why) {
+         if (v != "on" && v != "off") {
+           why = "takes on or off";
+           return false;
+         }
+         o.net = v == "on";
+         return true;
+       }},
+      {"--ads", [](Options& o, const std::string& v, std::string& why) { return o.ads.Apply(v, why); }},
+  };
+  return readers;
+}
+
+const std::map<std::string, std::function<void(Options&)>>& FlagOptions() {
+  static const std::map<std::string, std::function<void(Options&)>> flags = {
+      {"--headless", [](Options& o) { o.headless = true; }},
+      {"--help", [](Options& o) { o.help = true; }},
+      {"-h", [](Options& o) { o.help = true; }},
+      {"--version", [](Options& o) { o.version = true; }},
+  };
+  return flags;
+}
+
+}  // namespace
+
+std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
+  Options options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (const auto flag = FlagOptions().find(name); flag != FlagOptions().end()) {
+      flag->second(options);
+      continue;
+    }
+    const auto reader = ValueOptions().find(name);
+    if (reader == ValueOptions().end()) {
+      error = "unknown option '" + name + "' (see --help)";
+      return std::nullopt;
+    }
+    if (i + 1 == args.size()) {
+      error = name + " needs a value (see --help)";
+      return std::nullopt;
+    }
+    std::string why;
+    if (!reader->second(options, args[++i], why)) {
+      error = name + " " + args[i] + ": " + why;
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+std::string Options::Usage() {
+  return R"(usage: storypick [options]
+  --headless          no window and no audio; frames advance by the fixed step
+  --fixed-dt S        headless frame step in seconds (default 1/60)
+  --data-dir DIR      saved preferences, log.txt, analytics.jsonl (default: the per-user data folder)
+  --assets DIR        asset root (default: the assets beside the program)
+  --script FILE       run the script (- for standard input); the run ends when it ends
+  --seconds N         headless without a script: play N seconds, then quit (default 10)
+  --state FILE        write a state snapshot (JSON) when the run ends
+  --screenshot FILE   write a PNG of the last frame when the run ends
+  --net on|off        network reachability (default: the machine's)
+  --ads SPEC          SDK stand-in settings, key=value pairs separated by commas
+  --help, --version
+exit status: 0 the run ended normally, 1 a script expectation or command failed,
+             2 bad options, an unreadable script or a missing asset root
+)";
+}
+
+}  // namespace game

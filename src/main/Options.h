@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/StandInSettings.h"
+
+namespace game {
+
+// What the command line asks of a run. Paths left empty take their defaults (ProgramPaths).
+struct Options {
+  bool headless = false;
+  double fixedDt = 1.0 / 60.0;  // the headless frame step
+  std::filesystem::path dataDir;
+  std::filesystem::path assets;
+  std::optional<std::string> script;  // a file, or "-" for standard input
+  double seconds = 10;                // headless without a script: play this long, then quit
+  std::optional<std::filesystem::path> state;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<bool> net;
+  StandInSettings ads;
+  bool help = false;
+  bool version = false;
+
+  // Reads the arguments after the program name. On a bad option returns nothing and `error`
+  // holds one line saying which option and why.
+  static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string Usage();
+};
+
+}  // namespace game

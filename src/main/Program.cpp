@@ -1,0 +1,172 @@
+#include "main/Program.h"
+
+#include <iostream>
+#include <system_error>
+
+#include "engine/app/Application.h"
+#include "engine/app/Player.h"
+#include "engine/app/Window.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "main/FrameLoop.h"
+#include "main/PlaceholderLoadingScene.h"
+#include "main/ProgramPaths.h"
+#include "main/ScriptBuiltins.h"
+#include "main/ScriptPlaceholders.h"
+#include "main/ScriptRunner.h"
+#include "main/ScriptSession.h"
+
+namespace game {
+
+namespace {
+
+void Complain(const std::string& line) { std::cerr << "storypick: " << line << std::endl; }
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+int Program::Main(int argc, char** argv) {
+  std::string error;
+  const auto options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    Complain(error);
+    return int(ExitStatus::SetupError);
+  }
+  if (options->help) {
+    std::cout << Options::Usage();
+    return int(ExitStatus::Ok);
+  }
+  if (options->version) {
+    std::cout << "storypick " << STORYPICK_VERSION << "\n";
+    return int(ExitStatus::Ok);
+  }
+  Program program(*options);
+  return int(program.Run());
+}
+
+Program::Program(Options options) : options_(std::move(options)) {
+  // Placeholders first: a module that provides one of their words replaces it.
+  ScriptPlaceholders::Register(vocabulary_);
+  ScriptBuiltins::Register(vocabulary_);
+  PlaceholderLoadingScene::Register();
+}
+
+Program::~Program() {
+  engine::Engine::Instance().Reset();
+  engine::PlayerPrefs::Close();
+}
+
+ExitStatus Program::Run() {
+  if (!Prepare()) return ExitStatus::SetupError;
+  return Finish(Play());
+}
+
+bool Program::Prepare() {
+  if (options_.assets.empty()) options_.assets = ProgramPaths::DefaultAssetRoot();
+  std::error_code failure;
+  if (!std::filesystem::is_directory(options_.assets, failure)) {
+    Complain("no asset folder at " + options_.assets.string());
+    return false;
+  }
+  if (!LoadScript() || !OpenWindow() || !OpenDataDir()) return false;
+  engine::Resources::SetRoot(options_.assets);
+  if (options_.net)
+    engine::Application::OverrideReachability(*options_.net ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                            : engine::NetworkReachability::NotReachable);
+  engine::Application::isPlaying = true;
+  if (engine::SceneManager::LoadScene(PlaceholderLoadingScene::kName)) return true;
+  Complain(std::string("the first scene, ") + PlaceholderLoadingScene::kName + ", could not be built");
+  return false;
+}
+
+bool Program::LoadScript() {
+  if (!options_.script) return true;
+  std::string error;
+  script_ = Script::Load(*options_.script, vocabulary_, error);
+  if (!script_) Complain(error);
+  return script_.has_value();
+}
+
+bool Program::OpenWindow() {
+  if (options_.headless) return true;
+  std::string error;
+  window_ = engine::Window::Open("StoryPick", error);
+  if (!window_) Complain("cannot open a window (" + error + "); use --headless to play without one");
+  return window_ != nullptr;
+}
+
+bool Program::OpenDataDir() {
+  if (options_.dataDir.empty()) options_.dataDir = ProgramPaths::DefaultDataDir();
+  std::error_code failure;
+  std::filesystem::create_directories(options_.dataDir, failure);
+  if (failure) {
+    Complain("cannot make the data folder " + options_.dataDir.string() + ": " + failure.message());
+    return false;
+  }
+  std::string error;
+  log_ = ProgramLog::Open(options_.dataDir, options_.headless, error);
+  if (!log_) {
+    Complain(error);
+    return false;
+  }
+  engine::PlayerPrefs::Open(options_.dataDir);
+  return true;
+}
+
+std::function<void()> Program::FrameStep() {
+  if (window_) return [window = window_.get()] { window->Frame(); };
+  return [step = options_.fixedDt] {
+    if (engine::Player::framesHeld)
+      engine::Player::HeldFrame(step);
+    else
+      engine::Player::Frame(step);
+  };
+}
+
+ExitStatus Program::Play() {
+  FrameLoop frames(FrameStep());
+  if (script_) {
+    ScriptSession session{frames, history_, options_.ads, snapshot_};
+    const auto outcome = ScriptRunner::Run(*script_, session);
+    if (outcome.failed) std::cerr << outcome.message << std::endl;
+    return outcome.failed ? ExitStatus::Failed : ExitStatus::Ok;
+  }
+  if (window_) {
+    while (!frames.ended()) frames.Step();
+    return ExitStatus::Ok;
+  }
+  frames.RunFor(options_.seconds);
+  frames.Quit();
+  return ExitStatus::Ok;
+}
+
+ExitStatus Program::Finish(ExitStatus status) {
+  std::string error;
+  if (options_.state && !snapshot_.Write(*options_.state, error)) {
+    Complain(error);
+    status = ExitStatus::Failed;
+  }
+  if (!options_.screenshot) return status;
+  FrameLoop frames(FrameStep());
+  ScriptSession session{frames, history_, options_.ads, snapshot_};
+  const auto words = ScriptArgs::Split("screenshot " + Quote(options_.screenshot->string()), error);
+  auto step = vocabulary_.ParseCommand(*words);
+  const StepResult result = step ? (*step.value)(session) : StepResult::Fail(step.error);
+  if (result.kind == StepResult::Kind::Failed) {
+    Complain("--screenshot: " + result.why);
+    status = ExitStatus::Failed;
+  }
+  return status;
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/LogHistory.h"
+#include "main/Options.h"
+#include "main/ProgramLog.h"
+#include "main/Script.h"
+#include "main/ScriptVocabulary.h"
+#include "main/StateSnapshot.h"
+
+namespace engine {
+class Window;
+}
+
+namespace game {
+
+// The exit status of a run.
+enum class ExitStatus { Ok = 0, Failed = 1, SetupError = 2 };
+
+// One run of the game: reads the command line, prepares the data folder, the log, the saved
+// preferences and the assets, plays (windowed, headless for N seconds, or driven by a script)
+// and writes what the run was asked to leave behind.
+class Program {
+ public:
+  static int Main(int argc, char** argv);
+
+  explicit Program(Options options);
+  ~Program();
+  ExitStatus Run();
+
+  ScriptVocabulary& vocabulary() { return vocabulary_; }
+  StateSnapshot& snapshot() { return snapshot_; }
+
+ private:
+  // Each returns false after writing one error line on standard error.
+  bool Prepare();
+  bool LoadScript();
+  bool OpenDataDir();
+  bool OpenWindow();
+  ExitStatus Play();
+  ExitStatus Finish(ExitStatus status);
+  std::function<void()> FrameStep();
+
+  Options options_;
+  ScriptVocabulary vocabulary_;
+  StateSnapshot snapshot_;
+  LogHistory history_;
+  std::optional<Script> script_;
+  std::unique_ptr<ProgramLog> log_;
+  std::unique_ptr<engine::Window> window_;
+};
+
+}  // namespace game

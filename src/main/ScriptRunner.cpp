@@ -1,0 +1,17 @@
+#include "main/ScriptRunner.h"
+
+#include "main/FrameLoop.h"
+
+namespace game {
+
+ScriptRunner::Outcome ScriptRunner::Run(const Script& script, ScriptSession& session) {
+  for (const auto& line : script.lines()) {
+    const StepResult result = line.step(session);
+    if (result.kind == StepResult::Kind::Failed)
+      return {true, "script line " + std::to_string(line.number) + ": " + line.source + ": " + result.why};
+    if (result.kind == StepResult::Kind::EndRun || session.frames.ended()) break;
+  }
+  return {};
+}
+
+}  // namespace game

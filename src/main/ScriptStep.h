@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace game {
+
+struct ScriptSession;
+
+// What a script command did.
+struct StepResult {
+  enum class Kind { Next, Failed, EndRun };
+  Kind kind = Kind::Next;
+  std::string why;  // for Failed: what went wrong, shown after the line
+
+  static StepResult Next() { return {}; }
+  static StepResult Fail(std::string why) { return {Kind::Failed, std::move(why)}; }
+  static StepResult EndRun() { return {Kind::EndRun, ""}; }
+};
+
+// Whether a script condition holds now, and if not, why not ("no such line").
+struct Check {
+  bool holds = false;
+  std::string why;
+
+  static Check Holds() { return {true, ""}; }
+  static Check Fails(std::string why) { return {false, std::move(why)}; }
+};
+
+// A script line, parsed once before the run and run when its turn comes.
+using Step = std::function<StepResult(ScriptSession&)>;
+using Condition = std::function<Check(ScriptSession&)>;
+
+// The outcome of parsing a command or condition: the thing itself, or one line saying what is
+// wrong with the words.
+template <class T>
+struct Parsed {
+  std::optional<T> value;
+  std::string error;
+
+  static Parsed Ok(T thing) { return {std::move(thing), ""}; }
+  static Parsed Error(std::string why) { return {std::nullopt, std::move(why)}; }
+  explicit operator bool() const { return value.has_value(); }
+};
+
+}  // namespace game
