@@ -36,18 +36,34 @@ Vertex Lerp(const Vertex& a, const Vertex& b, float t) {
 // Positive on the inner side of the mask edge from `a` to `b`.
 float Side(const Vector2& a, const Vector2& b, const Vertex& v) { return (b.x - a.x) * (v.y - a.y) - (b.y - a.y) * (v.x - a.x); }
 
-// The part of a convex polygon on one side of the line through a mask edge.
-Polygon Cut(const Polygon& polygon, const Vector2& a, const Vector2& b, bool keepInner) {
-  Polygon kept;
-  const float sign = keepInner ? 1.0f : -1.0f;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vertex& from = polygon[i];
-    const Vertex& to = polygon[(i + 1) % polygon.size()];
-    const float sFrom = sign * Side(a, b, from), sTo = sign * Side(a, b, to);
-    if (sFrom >= 0) kept.push_back(from);
-    if ((sFrom > 0 && sTo < 0) || (sFrom < 0 && sTo > 0)) kept.push_back(Lerp(from, to, sFrom / (sFrom - sTo)));
+// Splits a convex polygon by the line through a mask edge into its inner and outer parts
+// (either may come out empty). A polygon wholly on one side is passed on untouched.
+void Split(Polygon&& polygon, const Vector2& a, const Vector2& b, Polygon& inner, Polygon& outer) {
+  inner.clear();
+  outer.clear();
+  bool anyInner = false, anyOuter = false;
+  for (const Vertex& v : polygon) {
+    const float side = Side(a, b, v);
+    anyInner = anyInner || side > 0;
+    anyOuter = anyOuter || side < 0;
   }
-  return kept.size() >= 3 ? kept : Polygon{};
+  if (!anyOuter || !anyInner) {
+    (anyOuter ? outer : inner) = std::move(polygon);
+    return;
+  }
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const size_t next = (i + 1) % polygon.size();
+    const float from = Side(a, b, polygon[i]), to = Side(a, b, polygon[next]);
+    if (from >= 0) inner.push_back(polygon[i]);
+    if (from <= 0) outer.push_back(polygon[i]);
+    if ((from > 0 && to < 0) || (from < 0 && to > 0)) {
+      const Vertex cut = Lerp(polygon[i], polygon[next], from / (from - to));
+      inner.push_back(cut);
+      outer.push_back(cut);
+    }
+  }
+  if (inner.size() < 3) inner.clear();
+  if (outer.size() < 3) outer.clear();
 }
 
 template <class Visit>
@@ -69,9 +85,12 @@ Mesh MaskClipper::Inside(const Mesh& mesh, const MaskShape& mask) {
   const Bounds bounds = BoundsOf(edges);
   ForEachTriangle(mesh, [&](Polygon piece) {
     if (Disjoint(bounds, piece[0], piece[1], piece[2])) return;
+    Polygon inner, outer;
     if (!AllInside(mask, piece))
-      for (size_t i = 0; i < edges.size() && !piece.empty(); ++i)
-        piece = Cut(piece, edges[i], edges[(i + 1) % edges.size()], true);
+      for (size_t i = 0; i < edges.size() && !piece.empty(); ++i) {
+        Split(std::move(piece), edges[i], edges[(i + 1) % edges.size()], inner, outer);
+        std::swap(piece, inner);
+      }
     out.AddConvexPolygon(piece);
   });
   return out;
@@ -90,11 +109,11 @@ Mesh MaskClipper::Outside(const Mesh& mesh, const MaskShape& mask) {
       return;
     }
     if (AllInside(mask, rest)) return;
+    Polygon inner, outer;
     for (size_t i = 0; i < edges.size() && !rest.empty(); ++i) {
-      const Vector2& a = edges[i];
-      const Vector2& b = edges[(i + 1) % edges.size()];
-      out.AddConvexPolygon(Cut(rest, a, b, false));
-      rest = Cut(rest, a, b, true);
+      Split(std::move(rest), edges[i], edges[(i + 1) % edges.size()], inner, outer);
+      out.AddConvexPolygon(outer);
+      std::swap(rest, inner);
     }
   });
   return out;

@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 
-// An ellipse mask is cut as a polygon with corners this many pixels apart along its edge.
-constexpr float kEdgeStepPixels = 3.0f;
+// An ellipse mask is cut as a polygon that strays at most this far (in pixels) inside the true
+// curve: a quarter pixel cannot be seen, and fewer corners make every cut cheaper.
+constexpr float kCurveTolerancePixels = 0.25f;
 
 float SignedArea(const std::vector<Vector2>& polygon) {
   float area = 0;
@@ -30,8 +31,9 @@ MaskShape MaskShape::Rectangle(const ScreenRect& rect) {
 
 MaskShape MaskShape::Ellipse(const ScreenRect& bounds) {
   const float rx = bounds.width * 0.5f, ry = bounds.height * 0.5f;
-  const float perimeter = 2 * static_cast<float>(std::numbers::pi) * std::max(rx, ry);
-  const int corners = std::clamp(static_cast<int>(std::ceil(perimeter / kEdgeStepPixels)), 16, 256);
+  const double radius = std::max({rx, ry, 1.0f});
+  const double step = 2 * std::acos(std::max(0.0, 1 - kCurveTolerancePixels / radius));
+  const int corners = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi / step)), 16, 256);
   std::vector<Vector2> outline;
   for (int i = 0; i < corners; ++i) {
     const double angle = 2 * std::numbers::pi * i / corners;

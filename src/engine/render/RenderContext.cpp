@@ -38,12 +38,13 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Affine2D& objectToWor
   // Texture rows run down from the sprite's top edge.
   const struct { float x, y, u, v; } corners[4] = {
       {left, bottom + h, u0, vTop}, {left + w, bottom + h, u1, vTop}, {left + w, bottom, u1, vBottom}, {left, bottom, u0, vBottom}};
-  scratch_.Clear();
+  quad_.clear();
   for (const auto& corner : corners) {
     const Vector3 p = toTarget.Apply({corner.x, corner.y, 0});
-    scratch_.vertices.push_back({p.x, p.y, tint, corner.u, corner.v});
+    quad_.push_back({p.x, p.y, tint, corner.u, corner.v});
   }
-  scratch_.indices = {0, 1, 2, 0, 2, 3};
+  scratch_.Clear();
+  scratch_.AddConvexPolygon(quad_);
   renderer_.DrawMesh(scratch_, texture);
 }
 

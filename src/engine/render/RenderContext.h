@@ -37,7 +37,9 @@ class RenderContext {
   Renderer& renderer_;
   const Camera& camera_;
   Affine2D worldToTarget_;
-  Mesh scratch_;  // reused between draws so a frame allocates little
+  // Reused between draws so a frame allocates little.
+  Mesh scratch_;
+  std::vector<Vertex> quad_;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ constexpr float kMinRasterSide = 64;
 constexpr long kMaxSupersampledPixels = 8L * 1024 * 1024;
 
 int SupersampleFactor(int width, int height) {
-  for (int factor = 4; factor > 1; --factor)
+  for (int factor = 3; factor > 1; --factor)
     if (static_cast<long>(width) * height * factor * factor <= kMaxSupersampledPixels) return factor;
   return 1;
 }

@@ -166,16 +166,19 @@ void VectorShape::AppendTo(Mesh& mesh, const Affine2D& toMesh, Color tint) const
   const std::vector<Vector2> outline = Outline(segments);
   if (outline.size() < 3) return;
   const Color fill = Multiply(color, tint);
-  const int first = static_cast<int>(mesh.vertices.size());
+  std::vector<Vertex> corners;
+  corners.reserve(outline.size());
   for (const Vector2& point : outline) {
     const Vector3 mapped = toMesh.Apply({point.x, point.y, 0});
-    mesh.vertices.push_back({mapped.x, mapped.y, fill, 0, 0});
+    corners.push_back({mapped.x, mapped.y, fill, 0, 0});
   }
-  if (kind == Kind::Polygon) {
-    for (int index : Triangulator::Triangulate(outline)) mesh.indices.push_back(first + index);
+  if (kind != Kind::Polygon) {
+    mesh.AddConvexPolygon(corners);
     return;
   }
-  for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i, first + i + 1});
+  const int first = static_cast<int>(mesh.vertices.size());
+  mesh.vertices.insert(mesh.vertices.end(), corners.begin(), corners.end());
+  for (int index : Triangulator::Triangulate(outline)) mesh.indices.push_back(first + index);
 }
 
 }  // namespace engine
