@@ -32,6 +32,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* base) : renderer_(render
 Renderer::~Renderer() {
   std::erase(Live(), this);
   spriteTextures_.clear();
+  alive_.reset();
   if (target_) SDL_DestroyTexture(target_);
   SDL_DestroyRenderer(renderer_);
   if (base_) SDL_FreeSurface(base_);
@@ -133,7 +134,7 @@ std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_unique<Texture>(texture, surface->w, surface->h);
+  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_);
 }
 
 const Texture* Renderer::TextureFor(const Sprite& sprite) {

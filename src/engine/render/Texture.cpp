@@ -4,8 +4,11 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
+Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive)
+    : texture_(texture), width_(width), height_(height), rendererAlive_(std::move(rendererAlive)) {}
 
-Texture::~Texture() { SDL_DestroyTexture(texture_); }
+Texture::~Texture() {
+  if (!rendererAlive_.expired()) SDL_DestroyTexture(texture_);
+}
 
 }  // namespace engine

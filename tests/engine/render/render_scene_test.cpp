@@ -179,3 +179,18 @@ TEST_F(RenderSceneTest, ScreenshotToAnUnwritablePathIsOneErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderSceneTest, ATextureMayOutliveItsRenderer) {
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  std::unique_ptr<Texture> label = renderer->CreateTexture(pixels);
+  SDL_FreeSurface(pixels);
+  ASSERT_TRUE(label);
+  Graphics::Stop();  // as at the end of a run, before the UI's components are destroyed
+  SDL_ClearError();
+  label.reset();
+  EXPECT_STREQ(SDL_GetError(), "") << "the texture went back to a renderer that is gone";
+}
+
+}  // namespace
