@@ -57,6 +57,10 @@ void Animation::PoseBones(float time, std::span<const BonePose> setup, std::span
   }
 }
 
+void Animation::PoseColors(float time, std::span<Color> colors) const {
+  for (const ColorTimeline& timeline : colorTimelines) colors[timeline.slot] = ColorAt(timeline, time);
+}
+
 int Animation::AttachmentAt(const AttachmentTimeline& timeline, float time) {
   return timeline.keys[KeyAt(timeline.keys, time)].attachmentName;
 }

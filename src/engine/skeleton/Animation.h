@@ -60,6 +60,8 @@ class Animation {
   // Writes the keyed bones' local poses at `time` into `poses` (indexed by bone); bones without
   // a timeline here are left as they are.
   void PoseBones(float time, std::span<const BonePose> setup, std::span<BonePose> poses) const;
+  // Writes the keyed slots' colours at `time` into `colors` (indexed by slot).
+  void PoseColors(float time, std::span<Color> colors) const;
   static int AttachmentAt(const AttachmentTimeline& timeline, float time);
   static Color ColorAt(const ColorTimeline& timeline, float time);
 };

@@ -1,6 +1,7 @@
 #include "engine/skeleton/AnimationState.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/time/Time.h"
@@ -147,12 +148,17 @@ void AnimationState::Collect(const std::shared_ptr<TrackEntry>& entry, double de
   }
 }
 
+// Within a microsecond of the mix's end counts as the end, as for every clock. The entry let go
+// has reached its stop by then, so it completes the cycle it was finishing first.
 void AnimationState::DropFinishedMixes(TrackEntry& entry) {
-  for (TrackEntry* e = &entry; e->mixingFrom_; e = e->mixingFrom_.get())
-    if (e->mixTime_ >= e->mixDuration_) {
-      e->mixingFrom_ = nullptr;
-      return;
-    }
+  for (TrackEntry* e = &entry; e->mixingFrom_; e = e->mixingFrom_.get()) {
+    if (e->mixTime_ < e->mixDuration_ - kClockTolerance) continue;
+    const std::shared_ptr<TrackEntry>& finished = e->mixingFrom_;
+    if (std::isfinite(finished->stopTime_)) finished->trackTime_ = std::max(finished->trackTime_, finished->stopTime_);
+    Collect(finished, 0);
+    e->mixingFrom_ = nullptr;
+    return;
+  }
 }
 
 void AnimationState::RaiseCompletions() {
@@ -168,56 +174,58 @@ void AnimationState::RaiseCompletions() {
   pending_.clear();
 }
 
+namespace {
+
+Color LerpColor(const Color& from, const Color& to, float alpha) {
+  return {from.r + (to.r - from.r) * alpha, from.g + (to.g - from.g) * alpha, from.b + (to.b - from.b) * alpha,
+          from.a + (to.a - from.a) * alpha};
+}
+
+}  // namespace
+
 void AnimationState::Apply(Skeleton& skeleton) {
   if (std::none_of(tracks_.begin(), tracks_.end(), [](const auto& slot) { return slot != nullptr; })) return;
-  const std::vector<BonePose>& setup = data_->setupPoses();
-  pose_.assign(setup.begin(), setup.end());
+  pose_.bones.assign(data_->setupPoses().begin(), data_->setupPoses().end());
+  pose_.colors.assign(data_->setupColors().begin(), data_->setupColors().end());
   for (const auto& slot : tracks_) {
     if (!slot) continue;
-    below_.assign(pose_.begin(), pose_.end());
+    below_.CopyFrom(pose_);
     PoseTrack(*slot);
-    PoseSlots(*slot, skeleton);
-    ColorSlots(*slot, skeleton);
+    PoseAttachments(*slot, skeleton);
   }
   std::vector<Bone>& bones = skeleton.bones();
-  for (size_t i = 0; i < bones.size(); ++i) bones[i].local = pose_[i];
+  for (size_t i = 0; i < bones.size(); ++i) bones[i].local = pose_.bones[i];
+  std::vector<Slot>& slots = skeleton.slots();
+  for (size_t i = 0; i < slots.size(); ++i) slots[i].color = pose_.colors[i];
 }
 
 // The oldest entry of the fade poses over what lower tracks left; each newer one blends from that
-// towards its own pose over the same base, so bones it does not key fade back to the base.
+// towards its own pose over the same base, so bones and colours it does not key fade back to the
+// base.
 void AnimationState::PoseTrack(const TrackEntry& entry) {
   const std::vector<BonePose>& setup = data_->setupPoses();
   const float time = static_cast<float>(entry.AnimationTime());
   if (!entry.mixingFrom_) {
-    entry.animation().PoseBones(time, setup, pose_);
+    entry.animation().PoseBones(time, setup, pose_.bones);
+    entry.animation().PoseColors(time, pose_.colors);
     return;
   }
   PoseTrack(*entry.mixingFrom_);
-  scratch_.assign(below_.begin(), below_.end());
-  entry.animation().PoseBones(time, setup, scratch_);
+  scratch_.CopyFrom(below_);
+  entry.animation().PoseBones(time, setup, scratch_.bones);
+  entry.animation().PoseColors(time, scratch_.colors);
   const float alpha = entry.MixAlpha();
-  for (size_t i = 0; i < pose_.size(); ++i) pose_[i] = BonePose::Lerp(pose_[i], scratch_[i], alpha);
+  for (size_t i = 0; i < pose_.bones.size(); ++i) pose_.bones[i] = BonePose::Lerp(pose_.bones[i], scratch_.bones[i], alpha);
+  for (size_t i = 0; i < pose_.colors.size(); ++i) pose_.colors[i] = LerpColor(pose_.colors[i], scratch_.colors[i], alpha);
 }
 
 // Attachments switch with the newest entry alone: a half-shown attachment has no meaning.
-void AnimationState::PoseSlots(const TrackEntry& entry, Skeleton& skeleton) {
+void AnimationState::PoseAttachments(const TrackEntry& entry, Skeleton& skeleton) {
   const float time = static_cast<float>(entry.AnimationTime());
   for (const AttachmentTimeline& timeline : entry.animation().attachmentTimelines) {
     Slot& slot = skeleton.slots()[timeline.slot];
     const int name = Animation::AttachmentAt(timeline, time);
     if (slot.attachmentName != name) skeleton.SetAttachment(slot, name);
-  }
-}
-
-void AnimationState::ColorSlots(const TrackEntry& entry, Skeleton& skeleton) {
-  if (entry.mixingFrom_) ColorSlots(*entry.mixingFrom_, skeleton);
-  const float time = static_cast<float>(entry.AnimationTime());
-  const float alpha = entry.MixAlpha();
-  for (const ColorTimeline& timeline : entry.animation().colorTimelines) {
-    Color& color = skeleton.slots()[timeline.slot].color;
-    const Color target = Animation::ColorAt(timeline, time);
-    color = {color.r + (target.r - color.r) * alpha, color.g + (target.g - color.g) * alpha,
-             color.b + (target.b - color.b) * alpha, color.a + (target.a - color.a) * alpha};
   }
 }
 

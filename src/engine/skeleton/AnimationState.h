@@ -45,7 +45,8 @@ class AnimationState {
 
   // Advances every track by `delta` seconds, then raises the completions that happened.
   void Update(double delta);
-  // Poses the skeleton's bones (from the setup pose up) and slots; empty tracks leave it as it is.
+  // Poses the skeleton's bones and slot colours (from the setup pose up) and its attachments;
+  // with every track empty it leaves the skeleton as it is.
   void Apply(Skeleton& skeleton);
 
  private:
@@ -60,20 +61,28 @@ class AnimationState {
   void AdvanceTrack(std::shared_ptr<TrackEntry>& slot, double delta);
   void CollectChain(const std::shared_ptr<TrackEntry>& entry, double delta);
   void Collect(const std::shared_ptr<TrackEntry>& entry, double delta);
-  static void DropFinishedMixes(TrackEntry& entry);
+  void DropFinishedMixes(TrackEntry& entry);
   static void Silence(TrackEntry& entry);
   void RaiseCompletions();
   void PoseTrack(const TrackEntry& entry);
-  static void PoseSlots(const TrackEntry& entry, Skeleton& skeleton);
-  static void ColorSlots(const TrackEntry& entry, Skeleton& skeleton);
+  static void PoseAttachments(const TrackEntry& entry, Skeleton& skeleton);
 
   std::shared_ptr<const SkeletonData> data_;
   std::vector<std::shared_ptr<TrackEntry>> tracks_;
   std::vector<Completion> pending_;
   const TrackEntry* raisingEntry_ = nullptr;
   double raisingMoment_ = 0;
-  // Scratch poses, kept between updates so posing allocates nothing after the first frame.
-  std::vector<BonePose> pose_, below_, scratch_;
+  // Bone poses and slot colours being built. Kept between updates so posing allocates nothing
+  // after the first frame.
+  struct Pose {
+    std::vector<BonePose> bones;
+    std::vector<Color> colors;
+    void CopyFrom(const Pose& other) {
+      bones.assign(other.bones.begin(), other.bones.end());
+      colors.assign(other.colors.begin(), other.colors.end());
+    }
+  };
+  Pose pose_, below_, scratch_;
 };
 
 }  // namespace engine

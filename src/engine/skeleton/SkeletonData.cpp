@@ -67,6 +67,8 @@ int SkeletonData::InternAttachmentName(const std::string& attachmentName) {
 void SkeletonData::FinishLoading() {
   setupPoses_.clear();
   for (const BoneData& bone : bones) setupPoses_.push_back(bone.setup);
+  setupColors_.clear();
+  for (const SlotData& slot : slots) setupColors_.push_back(slot.color);
 }
 
 }  // namespace engine

@@ -62,12 +62,15 @@ class SkeletonData {
   const std::string& AttachmentName(int id) const { return attachmentNames_[id]; }
   // The setup pose of every bone, in bone order.
   const std::vector<BonePose>& setupPoses() const { return setupPoses_; }
+  // The setup colour of every slot, in slot order.
+  const std::vector<Color>& setupColors() const { return setupColors_; }
   void FinishLoading();
 
  private:
   std::vector<std::string> attachmentNames_;
   std::map<std::string, int, std::less<>> attachmentIds_;
   std::vector<BonePose> setupPoses_;
+  std::vector<Color> setupColors_;
 };
 
 }  // namespace engine
