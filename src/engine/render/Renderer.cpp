@@ -109,17 +109,17 @@ void Renderer::DrawMesh(const Mesh& mesh, const Texture* texture) {
 }
 
 void Renderer::FillRect(const ScreenRect& rect, Color color) {
-  Mesh quad;
-  quad.AddQuad(rect.x, rect.y, rect.xMax(), rect.yMax(), color);
-  DrawMesh(quad);
+  quad_.Clear();
+  quad_.AddQuad(rect.x, rect.y, rect.xMax(), rect.yMax(), color);
+  DrawMesh(quad_);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint) {
   const Texture* texture = TextureFor(sprite);
   if (!texture) return;
-  Mesh quad;
-  quad.AddQuad(rect.x, rect.y, rect.xMax(), rect.yMax(), tint);
-  DrawMesh(quad, texture);
+  quad_.Clear();
+  quad_.AddQuad(rect.x, rect.y, rect.xMax(), rect.yMax(), tint);
+  DrawMesh(quad_, texture);
 }
 
 void Renderer::Present() {

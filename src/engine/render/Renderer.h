@@ -87,6 +87,7 @@ class Renderer {
   SDL_Surface* base_ = nullptr;
   SDL_Texture* target_ = nullptr;
   std::vector<SDL_Vertex> sdlVertices_;  // reused by DrawMesh
+  Mesh quad_;                            // reused by FillRect and DrawSprite
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // watched by its textures
   std::map<uint64_t, std::unique_ptr<Texture>> spriteTextures_;
   std::vector<std::string> pendingScreenshots_;
