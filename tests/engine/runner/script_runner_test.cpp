@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "main/FrameLoop.h"
+#include "main/LogHistory.h"
+#include "main/Script.h"
+#include "main/ScriptBuiltins.h"
+#include "main/ScriptPlaceholders.h"
+#include "main/ScriptRunner.h"
+#include "main/ScriptSession.h"
+#include "main/StandInSettings.h"
+#include "main/StateSnapshot.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using game::ScriptRunner;
+
+namespace {
+
+// Hears the platform notices, and does what a test schedules for it at a given game time.
+struct Probe : Component {
+  std::vector<bool> pauses;
+  int quits = 0;
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  void OnApplicationQuit() override { ++quits; }
+};
+
+// Stands for a module's kind of object worth listing in the snapshot (a button, a label).
+struct Listed : Component {};
+
+class ScriptRun : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    PlayerPrefs::Close();
+    game::ScriptPlaceholders::Register(vocabulary);
+    game::ScriptBuiltins::Register(vocabulary);
+    SceneManager::RegisterScene("Loading", [this] {
+      probe = GameObject::Create("Host")->AddComponent<Probe>();
+      GameObject* panel = GameObject::Create("Panel");
+      GameObject::Create("ButtonPlay", panel->transform())->AddComponent<Listed>();
+      GameObject* hidden = GameObject::Create("ButtonHidden", panel->transform());
+      hidden->AddComponent<Listed>();
+      hidden->SetActive(false);
+      GameObject::Create("Plain");
+    });
+    SceneManager::LoadScene("Loading");
+  }
+  void TearDown() override {
+    PlayerPrefs::Close();
+    EngineFixture::TearDown();
+  }
+
+  ScriptRunner::Outcome Run(const std::string& text) {
+    std::string error;
+    const auto script = game::Script::Parse(text, vocabulary, error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return {true, error};
+    game::ScriptSession session{frames, history, ads, snapshot};
+    return ScriptRunner::Run(*script, session);
+  }
+
+  game::ScriptVocabulary vocabulary;
+  game::LogHistory history;
+  game::StandInSettings ads;
+  game::StateSnapshot snapshot;
+  game::FrameLoop frames{[] { Player::Frame(kStep); }};
+  Probe* probe = nullptr;
+};
+
+TEST_F(ScriptRun, WaitPlaysFramesUntilTheClockHasMovedOn) {
+  EXPECT_FALSE(Run("wait 0.5\nwait 0").failed);
+  EXPECT_EQ(Time::frameCount, 30);
+  EXPECT_NEAR(Time::realtimeSinceStartup, 0.5, 1e-9);
+}
+
+TEST_F(ScriptRun, WaitUntilStopsAtTheFrameItHolds) {
+  probe->Invoke([] { Debug::Log("Ready to play"); }, 1.0);
+  EXPECT_FALSE(Run("wait-until log Ready to play").failed);
+  EXPECT_EQ(Time::frameCount, 60);
+  EXPECT_FALSE(Run("wait-until scene Loading").failed);
+  EXPECT_EQ(Time::frameCount, 60) << "a condition that holds already plays no frame";
+}
+
+TEST_F(ScriptRun, AFailedExpectationStopsTheScriptAndNamesItsLine) {
+  const auto outcome = Run("wait 0.1\n\nexpect log nothing-like-this   # never\nwait 5");
+  EXPECT_TRUE(outcome.failed);
+  EXPECT_EQ(outcome.message, "script line 3: expect log nothing-like-this: no such line");
+  EXPECT_NEAR(Time::realtimeSinceStartup, 0.1, 1e-9);
+}
+
+TEST_F(ScriptRun, ConditionsExplainWhyTheyDoNotHold) {
+  struct Case {
+    std::string line;
+    std::string why;
+  };
+  PlayerPrefs::SetInt("Coins", 5);
+  PlayerPrefs::SetFloat("Volume", 0.5f);
+  const std::vector<Case> cases = {
+      {"expect scene Map", "the scene is 'Loading'"},
+      {"expect active ButtonHidden", "no active object 'ButtonHidden'"},
+      {"expect active Nowhere", "no active object 'Nowhere'"},
+      {"expect inactive ButtonPlay", "'ButtonPlay' is active"},
+      {"expect pref Coins 6", "\"Coins\" is 5"},
+      {"expect pref Coins \"5\"", "\"Coins\" is 5"},
+      {"expect pref Volume 0.25", "\"Volume\" is 0.5"},
+      {"expect pref Missing 1", "there is no \"Missing\""},
+      {"expect nopref Coins", "\"Coins\" is 5"},
+      {"expect level 3", "no level is being played"},
+      {"expect text TxtLevel 3", "text needs the UI, which this build does not have yet"},
+      {"tap ButtonPlay", "tap needs the UI, which this build does not have yet"},
+      {"close-ad", "close-ad needs an advert SDK stand-in, which this build does not have yet"},
+      {"wait-until nopref Coins 0.5", "not so after 0.5 s: \"Coins\" is 5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Run(c.line).message, "script line 1: " + c.line + ": " + c.why);
+}
+
+TEST_F(ScriptRun, LogSeesEveryLineSinceTheStart) {
+  Debug::LogWarning("Loading took long");
+  EXPECT_FALSE(Run("wait 1\nexpect log took long\nexpect log \"Loading took\"").failed);
+}
+
+TEST_F(ScriptRun, QuitSendsTheQuitNoticesAndEndsTheRun) {
+  EXPECT_FALSE(Run("wait 0.25\nquit\nexpect scene Nowhere").failed);
+  EXPECT_EQ(probe->quits, 1);
+  EXPECT_TRUE(frames.ended());
+  EXPECT_NEAR(Time::realtimeSinceStartup, 0.25, 1e-9);
+}
+
+TEST_F(ScriptRun, TheGameQuittingEndsTheRunMidWait) {
+  probe->Invoke([] { Application::Quit(); }, 0.5);
+  EXPECT_FALSE(Run("wait 5\nexpect scene Nowhere").failed);
+  EXPECT_EQ(probe->quits, 1);
+  EXPECT_NEAR(Time::realtimeSinceStartup, 0.5, kStep);
+}
+
+TEST_F(ScriptRun, AWaitUntilCutShortByAQuitFails) {
+  probe->Invoke([] { Application::Quit(); }, 0.5);
+  EXPECT_EQ(Run("wait-until log never").message, "script line 1: wait-until log never: the run ended before it held");
+}
+
+TEST_F(ScriptRun, PauseAndResumeReachEveryComponentAtTheNextFrame) {
+  EXPECT_FALSE(Run("pause\nwait 0.1\nresume\nwait 0.1").failed);
+  EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ScriptRun, PreferencesAreEditedDirectly) {
+  EXPECT_FALSE(Run(R"(pref-set CurrentLevel 3
+pref-set SkinFemale "vay2"
+pref-set Volume 0.5
+pref-set Gone 1
+pref-delete Gone
+expect pref CurrentLevel 3
+expect pref SkinFemale "vay2"
+expect pref Volume 0.5
+expect nopref Gone)")
+                   .failed);
+  EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 3);
+  EXPECT_EQ(PlayerPrefs::GetString("SkinFemale"), "vay2");
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Gone"));
+}
+
+TEST_F(ScriptRun, NetworkClockAndAdSettingsChangeFromThatLineOn) {
+  const auto before = Clock::UtcNow();
+  EXPECT_FALSE(Run("network off\nclock +24\nads fill=0,delay=2\nads fill=1").failed);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+  EXPECT_GE(Clock::UtcNow() - before, std::chrono::hours(24));
+  EXPECT_EQ(ads.Get("fill"), "1");
+  EXPECT_EQ(ads.Get("delay"), "2");
+  EXPECT_FALSE(Run("network on").failed);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(ScriptRun, LevelConditionsReadWhatTheGameReports) {
+  int level = 3;
+  snapshot.SetLevelSource([&level] { return std::optional<int>(level); }, [] { return std::optional<int>(2); });
+  EXPECT_FALSE(Run("expect level 3\nexpect situation 2").failed);
+  level = 4;
+  EXPECT_EQ(Run("expect level 3").message, "script line 1: expect level 3: the level is 4");
+}
+
+TEST_F(ScriptRun, SnapshotListsTimeSceneLevelPrefsAndActiveObjects) {
+  PlayerPrefs::SetInt("CurrentLevel", 3);
+  PlayerPrefs::SetFloat("Volume", 0.1f);
+  PlayerPrefs::SetString("SkinFemale", "vay2");
+  frames.RunFor(1.0);
+  auto state = snapshot.Take();
+  EXPECT_EQ(state["time"], 1.0);
+  EXPECT_EQ(state["scene"], "Loading");
+  EXPECT_FALSE(state.contains("level")) << "no level outside Gameplay";
+  EXPECT_EQ(state["prefs"], (nlohmann::json{{"CurrentLevel", 3}, {"Volume", 0.1}, {"SkinFemale", "vay2"}}));
+  EXPECT_EQ(state["active"], nlohmann::json::array()) << "no module has said what to list";
+
+  snapshot.AddListedKind([](const GameObject& object) { return object.GetComponent<Listed>() != nullptr; });
+  snapshot.SetLevelSource([] { return std::optional<int>(3); }, [] { return std::optional<int>(2); });
+  state = snapshot.Take();
+  EXPECT_EQ(state["active"], nlohmann::json::array({"ButtonPlay"}));
+  EXPECT_EQ(state["level"], 3);
+  EXPECT_EQ(state["situation"], 2);
+}
+
+}  // namespace
