@@ -1,6 +1,7 @@
 #include "engine/render/VectorShape.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numbers>
