@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) {
+  if (interactable) onClick.Invoke();
+}
+
+}  // namespace engine

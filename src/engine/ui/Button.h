@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+// Raises onClick when the player taps it while it is interactable.
+class Button : public Selectable, public IPointerClickHandler {
+ public:
+  UiEvent<> onClick;
+
+  void OnPointerClick(PointerEventData& eventData) override;
+};
+
+}  // namespace engine

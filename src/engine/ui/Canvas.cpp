@@ -1,0 +1,96 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace engine {
+
+std::vector<Canvas*>& Canvas::Shown() {
+  static std::vector<Canvas*> shown;
+  return shown;
+}
+
+bool Canvas::isRootCanvas() const {
+  for (const GameObject* up = gameObject()->parent(); up; up = up->parent())
+    if (up->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+void Canvas::SetSortingOrder(int order) {
+  if (order == sortingOrder_) return;
+  sortingOrder_ = order;
+  if (layerId_) {
+    RemoveLayer();
+    AddLayer();
+  }
+}
+
+float Canvas::scaleFactor() {
+  return std::min(static_cast<float>(Screen::width) / kReferenceResolution.x,
+                  static_cast<float>(Screen::height) / kReferenceResolution.y);
+}
+
+RectPlacement Canvas::RootPlacement() const {
+  const float scale = scaleFactor();
+  const float width = static_cast<float>(Screen::width), height = static_cast<float>(Screen::height);
+  // Canvas units grow upwards from the screen's centre; target pixels grow down from its top-left.
+  const Rect rect{-width / scale * 0.5f, -height / scale * 0.5f, width / scale, height / scale};
+  return {rect, Affine2D{scale, 0, 0, -scale, width * 0.5f, height * 0.5f}};
+}
+
+std::vector<Canvas*> Canvas::InDrawingOrder() {
+  std::vector<Canvas*> canvases = Shown();
+  std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder_ != b->sortingOrder_ ? a->sortingOrder_ < b->sortingOrder_ : a->layerId_ < b->layerId_;
+  });
+  return canvases;
+}
+
+void Canvas::UpdateLayouts() {
+  for (const Canvas* canvas : InDrawingOrder()) CanvasWalk().Run(*canvas, [](const CanvasNode&) {});
+}
+
+void Canvas::Draw(Renderer& renderer) const {
+  UiDrawContext context(renderer, scaleFactor());
+  CanvasWalk().Run(*this, [&context](const CanvasNode& node) {
+    const auto& components = node.object.components();
+    for (const auto& component : components)
+      if (const auto* selectable = dynamic_cast<const Selectable*>(component.get())) selectable->ApplyTint();
+    if (const Mask* mask = node.object.GetComponent<Mask>(); mask && !mask->showMaskGraphic) return;
+    context.SetMasks(node.masks);
+    for (const auto& component : components)
+      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->Render(context, node.placement);
+  });
+}
+
+void Canvas::AddLayer() {
+  layerId_ = Graphics::AddLayer(Graphics::kUiLayer + sortingOrder_, [this](Renderer& renderer) { Draw(renderer); });
+}
+
+void Canvas::RemoveLayer() {
+  Graphics::RemoveLayer(layerId_);
+  layerId_ = 0;
+}
+
+void Canvas::OnEnable() {
+  if (!isRootCanvas()) return;
+  AddLayer();
+  Shown().push_back(this);
+  EventSystem::Instance().Install();
+}
+
+void Canvas::OnDisable() {
+  if (!layerId_) return;
+  RemoveLayer();
+  std::erase(Shown(), this);
+}
+
+}  // namespace engine

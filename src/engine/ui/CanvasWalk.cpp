@@ -1,0 +1,12 @@
+#include "engine/ui/CanvasWalk.h"
+
+#include "engine/ui/ILayoutController.h"
+
+namespace engine {
+
+void CanvasWalk::ArrangeChildren(const GameObject& object, const Rect& ownRect) {
+  for (const auto& component : object.components())
+    if (auto* controller = dynamic_cast<ILayoutController*>(component.get())) controller->ArrangeChildren(ownRect);
+}
+
+}  // namespace engine
