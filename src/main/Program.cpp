@@ -1,5 +1,7 @@
 #include "main/Program.h"
 
+#include <SDL.h>
+
 #include <iostream>
 #include <system_error>
 
@@ -10,9 +12,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Graphics.h"
 #include "main/FrameLoop.h"
 #include "main/PlaceholderLoadingScene.h"
 #include "main/ProgramPaths.h"
+#include "main/ScreenshotCommand.h"
 #include "main/ScriptBuiltins.h"
 #include "main/ScriptPlaceholders.h"
 #include "main/ScriptRunner.h"
@@ -58,11 +62,13 @@ Program::Program(Options options) : options_(std::move(options)) {
   // Placeholders first: a module that provides one of their words replaces it.
   ScriptPlaceholders::Register(vocabulary_);
   ScriptBuiltins::Register(vocabulary_);
+  ScreenshotCommand::Register(vocabulary_);
   PlaceholderLoadingScene::Register();
 }
 
 Program::~Program() {
   engine::Engine::Instance().Reset();
+  engine::Graphics::Stop();
   engine::PlayerPrefs::Close();
 }
 
@@ -80,6 +86,7 @@ bool Program::Prepare() {
   }
   if (!LoadScript() || !OpenWindow() || !OpenDataDir()) return false;
   engine::Resources::SetRoot(options_.assets);
+  StartHeadlessGraphics();
   if (options_.net)
     engine::Application::OverrideReachability(*options_.net ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                             : engine::NetworkReachability::NotReachable);
@@ -101,8 +108,18 @@ bool Program::OpenWindow() {
   if (options_.headless) return true;
   std::string error;
   window_ = engine::Window::Open("StoryPick", error);
-  if (!window_) Complain("cannot open a window (" + error + "); use --headless to play without one");
-  return window_ != nullptr;
+  if (!window_) {
+    Complain("cannot open a window (" + error + "); use --headless to play without one");
+    return false;
+  }
+  if (engine::Graphics::StartWindowed(window_->sdlWindow())) return true;
+  Complain(std::string("cannot draw into the window (") + SDL_GetError() + "); use --headless to play without one");
+  return false;
+}
+
+// Headless the game draws offscreen at the reference size, and only when a screenshot is asked.
+void Program::StartHeadlessGraphics() {
+  if (options_.headless) engine::Graphics::StartHeadless(engine::Screen::width, engine::Screen::height);
 }
 
 bool Program::OpenDataDir() {

@@ -42,6 +42,7 @@ class Program {
   bool LoadScript();
   bool OpenDataDir();
   bool OpenWindow();
+  void StartHeadlessGraphics();
   ExitStatus Play();
   ExitStatus Finish(ExitStatus status);
   std::function<void()> FrameStep();

@@ -25,7 +25,6 @@ void AddCondition(ScriptVocabulary& vocabulary, const std::string& name, const s
 void ScriptPlaceholders::Register(ScriptVocabulary& vocabulary) {
   AddCommand(vocabulary, "tap", "the UI");
   AddCommand(vocabulary, "drop", "the UI");
-  AddCommand(vocabulary, "screenshot", "the UI");
   AddCondition(vocabulary, "tappable", "the UI");
   AddCondition(vocabulary, "text", "the UI");
   AddCommand(vocabulary, "close-ad", "an advert SDK stand-in");
