@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/time/Time.h"
+
 namespace engine {
 
 namespace {
 
-// Index of the last key at or before `time`, or 0 when `time` is before every key.
+// Index of the last key at or before `time`, or 0 when `time` is before every key. A key within a
+// microsecond counts as reached, as clocks do, so a key on a frame's time acts on that frame.
 template <class Key>
 size_t KeyAt(const std::vector<Key>& keys, float time) {
-  auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
+  const float reached = time + static_cast<float>(kClockTolerance);
+  auto after = std::upper_bound(keys.begin(), keys.end(), reached, [](float t, const Key& key) { return t < key.time; });
   return after == keys.begin() ? 0 : static_cast<size_t>(after - keys.begin()) - 1;
 }
 
