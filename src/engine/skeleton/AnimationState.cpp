@@ -8,7 +8,8 @@
 
 namespace engine {
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+// Room for the completions of a busy frame, so the first cycle to end allocates nothing.
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) { pending_.reserve(16); }
 
 const Animation* AnimationState::FindAnimation(const std::string& name, int track) const {
   const std::string skeleton = "Skeleton \"" + data_->name + "\": ";

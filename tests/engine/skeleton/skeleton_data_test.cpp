@@ -63,6 +63,8 @@ const char* const kSlot = R"("slots": [ { "name": "hand", "bone": "arm", "attach
 const char* const kSkin = R"("skins": { "default": { "hand": { "fist": { "type": "ellipse", "x": 0, "y": 0,
                                "width": 1, "height": 1, "color": "#ffffff" } } } })";
 
+void PrintTo(const BadSkeleton& bad, std::ostream* out) { *out << bad.mistake; }
+
 // A valid skeleton with one bone chain, one slot and its attachment, plus `rest`.
 std::string Valid(const std::string& rest) {
   return std::string("{ ") + kBones + ", " + kSlot + ", " + kSkin + (rest.empty() ? "" : ", " + rest) + " }";

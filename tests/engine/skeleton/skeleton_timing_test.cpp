@@ -24,6 +24,8 @@ struct TimingCase {
   std::vector<std::string> expected;  // "<frame> <name> complete" and "<frame> now <current>"
 };
 
+void PrintTo(const TimingCase& rule, std::ostream* out) { *out << rule.rule; }
+
 Step Set(int afterFrame, const char* name, bool loop) {
   return {afterFrame, [=](AnimationState& state, Timeline& timeline) { timeline.Watch(state.SetAnimation(0, name, loop)); }};
 }
