@@ -26,7 +26,9 @@ double InOutPower(double t, double power) {
   return t < 0.5 ? std::pow(2 * t, power) / 2 : 1 - std::pow(-2 * t + 2, power) / 2;
 }
 
-double Curve(Ease ease, double t) {
+}  // namespace
+
+double Easing::Curve(Ease ease, double t) {
   switch (ease) {
     case Ease::Linear: return t;
     case Ease::InSine: return 1 - std::cos(t * kPi / 2);
@@ -66,14 +68,6 @@ double Curve(Ease ease, double t) {
     case Ease::InOutBounce: return t < 0.5 ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
   }
   return t;
-}
-
-}  // namespace
-
-double Easing::Evaluate(Ease ease, double t) {
-  if (t <= 0) return 0;
-  if (t >= 1) return 1;
-  return Curve(ease, t);
 }
 
 }  // namespace engine

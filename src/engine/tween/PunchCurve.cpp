@@ -22,7 +22,8 @@ PunchCurve::PunchCurve(Vector3 punch, double duration, int vibrato, float elasti
     : punch_(punch),
       duration_(std::max(0.0, duration)),
       elasticity_(std::clamp(elasticity, 0.0f, 1.0f)),
-      segments_(std::max(2, static_cast<int>(std::floor(vibrato * duration_ + kCountMargin)))) {}
+      segments_(std::max(2, static_cast<int>(std::floor(vibrato * duration_ + kCountMargin)))),
+      unit_(2 * duration_ / (static_cast<double>(segments_) * (segments_ + 1))) {}
 
 Vector3 PunchCurve::Waypoint(int segment) const {
   if (segment <= 0) return punch_;
@@ -31,21 +32,21 @@ Vector3 PunchCurve::Waypoint(int segment) const {
   return segment % 2 == 0 ? punch_ * amplitude : punch_ * (-elasticity_ * amplitude);
 }
 
-double PunchCurve::SegmentStart(int segment) const {
-  const double n = segments_;
-  return 2 * duration_ * (segment * (segment + 1) / 2.0) / (n * (n + 1));
+double PunchCurve::SegmentStart(int segment) const { return unit_ * (segment * (segment + 1.0) / 2); }
+
+double PunchCurve::SegmentDuration(int segment) const { return unit_ * (segment + 1); }
+
+int PunchCurve::SegmentAt(double time, int near) const {
+  int segment = std::clamp(near, 0, segments_ - 1);
+  while (segment > 0 && time < SegmentStart(segment)) --segment;
+  while (segment < segments_ - 1 && time >= SegmentStart(segment + 1)) ++segment;
+  return segment;
 }
 
-double PunchCurve::SegmentDuration(int segment) const {
-  const double n = segments_;
-  return 2 * duration_ * (segment + 1) / (n * (n + 1));
-}
-
-Vector3 PunchCurve::OffsetAt(double time, Ease ease) const {
+Vector3 PunchCurve::OffsetAt(double time, Ease ease, int& segment) const {
   if (time >= duration_) return {};
   if (time <= 0) return {};
-  int segment = 0;
-  while (segment < segments_ - 1 && time >= SegmentStart(segment + 1)) ++segment;
+  segment = SegmentAt(time, segment);
   const Vector3 from = segment == 0 ? Vector3{} : Waypoint(segment - 1);
   const double progress = (time - SegmentStart(segment)) / SegmentDuration(segment);
   return Lerp(from, Waypoint(segment), Easing::Evaluate(ease, progress));

@@ -21,14 +21,19 @@ class PunchCurve {
   // When segment i starts and how long it lasts, in seconds.
   double SegmentStart(int segment) const;
   double SegmentDuration(int segment) const;
+  // The segment playing `time` seconds in (0 < time < duration), searched from segment `near`:
+  // a tween plays on from where it was, so the search is a step or two each frame.
+  int SegmentAt(double time, int near = 0) const;
   // The offset `time` seconds in, each segment eased on its own. Exactly zero at the end.
-  Vector3 OffsetAt(double time, Ease ease) const;
+  // `segment` is where to search from, and is left at the segment found.
+  Vector3 OffsetAt(double time, Ease ease, int& segment) const;
 
  private:
   Vector3 punch_;
   double duration_;
   float elasticity_;
   int segments_;
+  double unit_;  // 2D/(N(N+1)): the first segment's length; segment i lasts (i+1) of them
 };
 
 }  // namespace engine

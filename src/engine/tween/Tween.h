@@ -8,7 +8,7 @@
 namespace engine {
 
 // Restart plays every pass forwards; Yoyo plays every second pass backwards.
-enum class LoopType { Restart, Yoyo };
+enum class LoopType : uint8_t { Restart, Yoyo };
 
 // A handle to a running tween or sequence. It is small and copyable; once the tween has
 // completed or been killed the handle goes stale and every call on it does nothing.

@@ -1,7 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/FramePhases.h"
@@ -34,7 +33,7 @@ Tween TweenManager::StartValue(Component* target, TweenNode::Read read, TweenNod
   node.read = read;
   node.write = write;
   node.end = end;
-  node.duration = std::max(0.0, duration);
+  node.SetDuration(duration);
   return id;
 }
 
@@ -74,6 +73,7 @@ void TweenManager::Append(const Sequence& sequence, const Tween& tween) {
     return;
   }
   child->parent = sequence.index_;
+  rootsStale_ = true;
   child->prev = owner->lastChild;
   if (owner->lastChild != kNone)
     nodes_[owner->lastChild].next = tween.index_;
@@ -113,10 +113,12 @@ void TweenManager::Update(double delta, double unscaledDelta) {
     const TweenNode* node = Find(id);
     if (node && node->parent == kNone) Advance(id, node->unscaled ? unscaledDelta : delta);
   }
+  if (!rootsStale_) return;
   std::erase_if(roots_, [this](const Tween& id) {
     const TweenNode* node = Find(id);
     return !node || node->parent != kNone;
   });
+  rootsStale_ = false;
 }
 
 Tween TweenManager::Allocate() {
@@ -125,8 +127,7 @@ Tween TweenManager::Allocate() {
     index = free_.back();
     free_.pop_back();
   } else {
-    index = static_cast<uint32_t>(nodes_.size());
-    nodes_.emplace_back();
+    index = nodes_.Add();
     free_.reserve(nodes_.size());
   }
   TweenNode& node = nodes_[index];
@@ -148,6 +149,7 @@ void TweenManager::Free(uint32_t index) {
   }
   node.inUse = false;
   ++node.generation;
+  rootsStale_ = true;
   node.target = nullptr;
   node.onComplete = nullptr;
   free_.push_back(index);
@@ -158,21 +160,16 @@ uint32_t TweenManager::RootOf(uint32_t index) const {
   return index;
 }
 
-bool TweenManager::TargetsAlive(const TweenNode& node) const {
-  if (node.kind != Kind::Sequence) return static_cast<bool>(node.target);
-  for (uint32_t child = node.firstChild; child != kNone; child = nodes_[child].next)
+bool TweenManager::ChildTargetsAlive(const TweenNode& sequence) const {
+  for (uint32_t child = sequence.firstChild; child != kNone; child = nodes_[child].next)
     if (!nodes_[child].target) return false;
   return true;
 }
 
-void TweenManager::Begin(TweenNode& node) {
-  node.started = true;
-  if (node.kind != Kind::Sequence) {
-    node.start = node.read(*node.target);
-    return;
-  }
+void TweenManager::Layout(TweenNode& sequence) {
+  sequence.started = true;
   double offset = 0;
-  for (uint32_t index = node.firstChild; index != kNone; index = nodes_[index].next) {
+  for (uint32_t index = sequence.firstChild; index != kNone; index = nodes_[index].next) {
     TweenNode& child = nodes_[index];
     if (child.loops < 0) {
       Debug::LogError("Sequence: a tween in a sequence cannot loop for ever; it plays once");
@@ -181,25 +178,31 @@ void TweenManager::Begin(TweenNode& node) {
     child.offset = offset;
     offset += child.TotalDuration();
   }
-  node.duration = offset;
+  sequence.SetDuration(offset);
 }
 
 void TweenManager::Advance(const Tween& id, double delta) {
   TweenNode& node = nodes_[id.index_];
-  if (!TargetsAlive(node)) {
+  const bool sequence = node.kind == Kind::Sequence;
+  Component* target = sequence ? nullptr : node.target.get();
+  if (sequence ? !ChildTargetsAlive(node) : !target) {
     Free(id.index_);
     return;
   }
-  if (!node.started) Begin(node);
-  const double before = node.elapsed;
+  if (!node.started) {
+    if (sequence)
+      Layout(node);
+    else
+      Start(node, *target);
+  }
   node.elapsed += delta;
   // The same tolerance as timed waits, so a 0.5 s tween and a 0.5 s wait end in the same frame.
   const bool finished = node.loops >= 0 && node.elapsed >= node.TotalDuration() - kClockTolerance;
   if (finished) node.elapsed = node.TotalDuration();
-  if (node.kind == Kind::Sequence) {
-    if (!AdvanceSequence(id, before, finished)) return;
+  if (sequence) {
+    if (!AdvanceSequence(id, finished)) return;
   } else {
-    Apply(node, PlayheadAt(node, node.elapsed, finished).position);
+    Apply(node, *target, PlayheadAt(node, node.elapsed, finished).position);
   }
   if (!finished) return;
   std::function<void()> callback = std::move(node.onComplete);
@@ -207,14 +210,13 @@ void TweenManager::Advance(const Tween& id, double delta) {
   if (callback) callback();
 }
 
-bool TweenManager::AdvanceSequence(const Tween& id, double before, bool finished) {
+bool TweenManager::AdvanceSequence(const Tween& id, bool finished) {
   TweenNode& sequence = nodes_[id.index_];
-  const Playhead from = PlayheadAt(sequence, before, false);
   const Playhead to = PlayheadAt(sequence, sequence.elapsed, finished);
   // Every pass boundary crossed this frame is played out, so children finish (and yoyo
   // children turn) in order however long the frame.
-  for (long pass = from.pass; pass < to.pass; ++pass) {
-    const bool backwards = sequence.loopType == LoopType::Yoyo && pass % 2 == 1;
+  for (; sequence.pass < to.pass; ++sequence.pass) {
+    const bool backwards = sequence.loopType == LoopType::Yoyo && sequence.pass % 2 == 1;
     if (!MoveTimeline(id, backwards ? 0 : sequence.duration)) return false;
     if (sequence.loopType == LoopType::Restart && !MoveTimeline(id, 0)) return false;
   }
@@ -241,14 +243,13 @@ bool TweenManager::MoveTimeline(const Tween& id, double position) {
 
 bool TweenManager::PlaceChild(TweenNode& child, double local, bool forwards) {
   if (child.started && local == child.elapsed) return false;
+  Component* target = child.target.get();
+  if (!target) return false;
   const bool wasShortOfEnd = !child.started || child.elapsed < child.TotalDuration();
-  if (!child.started) {
-    child.started = true;
-    if (Component* target = child.target.get()) child.start = child.read(*target);
-  }
+  if (!child.started) Start(child, *target);
   child.elapsed = local;
   const bool atEnd = local >= child.TotalDuration();
-  Apply(child, PlayheadAt(child, local, atEnd).position);
+  Apply(child, *target, PlayheadAt(child, local, atEnd).position);
   return forwards && atEnd && wasShortOfEnd;
 }
 
@@ -263,26 +264,31 @@ bool TweenManager::RunChildCallback(const Tween& sequence, uint32_t index) {
   return Find(sequence) != nullptr;
 }
 
-void TweenManager::Apply(TweenNode& node, double position) {
-  Component* target = node.target.get();
-  if (!target) return;
+void TweenManager::Start(TweenNode& node, Component& target) {
+  node.started = true;
+  node.start = node.read(target);
+}
+
+void TweenManager::Apply(TweenNode& node, Component& target, double position) {
   if (node.kind == Kind::Punch) {
-    node.write(*target, node.start + node.punch.OffsetAt(position, node.ease));
+    node.write(target, node.start + node.punch.OffsetAt(position, node.ease, node.punchSegment));
     return;
   }
-  const double progress = node.duration > 0 ? Easing::Evaluate(node.ease, position / node.duration) : 1;
+  const double progress = position >= node.duration ? 1 : Easing::Evaluate(node.ease, position * node.rate);
   if (progress >= 1)
-    node.write(*target, node.end);
+    node.write(target, node.end);
   else if (progress <= 0)
-    node.write(*target, node.start);
+    node.write(target, node.start);
   else
-    node.write(*target, Vector3::Lerp(node.start, node.end, static_cast<float>(progress)));
+    node.write(target, Vector3::Lerp(node.start, node.end, static_cast<float>(progress)));
 }
 
 TweenManager::Playhead TweenManager::PlayheadAt(const TweenNode& node, double elapsed, bool finished) {
   const double length = node.duration;
   if (length <= 0) return {0, 0};
-  long pass = finished ? node.loops - 1 : static_cast<long>(std::floor(elapsed / length));
+  if (node.loops == 1) return {0, std::min(elapsed, length)};
+  // Elapsed time is never negative, so truncating is flooring.
+  long pass = finished ? node.loops - 1 : static_cast<long>(elapsed / length);
   double into = finished ? length : elapsed - pass * length;
   if (node.loops >= 0 && pass >= node.loops) {
     pass = node.loops - 1;
@@ -293,9 +299,10 @@ TweenManager::Playhead TweenManager::PlayheadAt(const TweenNode& node, double el
 }
 
 double TweenManager::TimelineTime(const TweenNode& sequence, double position) {
+  if (sequence.ease == Ease::Linear) return position;
   const double length = sequence.duration;
   if (length <= 0) return 0;
-  return length * Easing::Evaluate(sequence.ease, position / length);
+  return length * Easing::Evaluate(sequence.ease, position * sequence.rate);
 }
 
 }  // namespace engine

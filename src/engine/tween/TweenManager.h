@@ -1,21 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenNode.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 
 // Owns every tween and advances them in the frame's tween step.
 //
 // Tweens live in pooled slots addressed by handles with a generation count, so finishing or
-// killing a tween frees its slot for the next one and a frame's update allocates nothing. The
-// slots sit in a deque: creating a tween from a completion callback never moves the others.
+// killing a tween frees its slot for the next one and a frame's update allocates nothing.
 class TweenManager {
  public:
   static TweenManager& Instance();
@@ -50,22 +49,26 @@ class TweenManager {
   Tween Allocate();
   void Free(uint32_t index);
   uint32_t RootOf(uint32_t index) const;
-  bool TargetsAlive(const TweenNode& node) const;
-  void Begin(TweenNode& node);
+  bool ChildTargetsAlive(const TweenNode& sequence) const;
+  // Reads the start value: a tween's first update.
+  void Start(TweenNode& node, Component& target);
+  // Places a sequence's children on its timeline: its first update.
+  void Layout(TweenNode& sequence);
   void Advance(const Tween& root, double delta);
   // Returns false if a callback killed the sequence on the way.
-  bool AdvanceSequence(const Tween& sequence, double before, bool finished);
+  bool AdvanceSequence(const Tween& sequence, bool finished);
   bool MoveTimeline(const Tween& sequence, double position);
   // Puts a child at `local` seconds into it; returns true if that reached its end going forwards.
   bool PlaceChild(TweenNode& child, double local, bool forwards);
   bool RunChildCallback(const Tween& sequence, uint32_t child);
-  void Apply(TweenNode& node, double position);
+  void Apply(TweenNode& node, Component& target, double position);
   static Playhead PlayheadAt(const TweenNode& node, double elapsed, bool finished);
   static double TimelineTime(const TweenNode& sequence, double position);
 
-  std::deque<TweenNode> nodes_;
+  TweenPool nodes_;
   std::vector<uint32_t> free_;  // kept at the pool's size, so freeing a slot never allocates
   std::vector<Tween> roots_;    // in the order they were started: the update order
+  bool rootsStale_ = false;     // some of roots_ have ended or joined a sequence
 };
 
 }  // namespace engine

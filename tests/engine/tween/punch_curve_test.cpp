@@ -8,6 +8,11 @@ using engine::Vector3;
 
 namespace {
 
+Vector3 Offset(const PunchCurve& curve, double time, Ease ease) {
+  int segment = 0;
+  return curve.OffsetAt(time, ease, segment);
+}
+
 void ExpectVector(const Vector3& actual, const Vector3& expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-6);
   EXPECT_NEAR(actual.y, expected.y, 1e-6);
@@ -38,19 +43,30 @@ TEST(PunchCurveTest, EachSegmentEasesFromThePreviousWaypointToItsOwn) {
   const Vector3 punch{1, 2, 0};
   const PunchCurve curve(punch, 0.5, 10, 1);
   // Half way through segment 0 (which lasts 1/30 s), out-quad has gone 3/4 of the way to P.
-  ExpectVector(curve.OffsetAt(1 / 60.0, Ease::OutQuad), punch * 0.75f);
-  ExpectVector(curve.OffsetAt(1 / 60.0, Ease::Linear), punch * 0.5f);
+  ExpectVector(Offset(curve, 1 / 60.0, Ease::OutQuad), punch * 0.75f);
+  ExpectVector(Offset(curve, 1 / 60.0, Ease::Linear), punch * 0.5f);
   // Half way through segment 1 (from P to -0.8P), linear is at 0.1P.
-  ExpectVector(curve.OffsetAt(1 / 30.0 + 1 / 30.0, Ease::Linear), punch * 0.1f);
+  ExpectVector(Offset(curve, 1 / 30.0 + 1 / 30.0, Ease::Linear), punch * 0.1f);
   // At each segment's end the offset is that waypoint.
-  ExpectVector(curve.OffsetAt(curve.SegmentStart(3), Ease::OutQuad), curve.Waypoint(2));
+  ExpectVector(Offset(curve, curve.SegmentStart(3), Ease::OutQuad), curve.Waypoint(2));
+}
+
+TEST(PunchCurveTest, FindsTheSegmentPlayingAtAnyTimeIncludingItsBoundaries) {
+  const PunchCurve curve({1, 1, 0}, 0.5, 10, 1);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(curve.SegmentAt(curve.SegmentStart(i)), i);
+    EXPECT_EQ(curve.SegmentAt(curve.SegmentStart(i) + curve.SegmentDuration(i) / 2), i);
+  }
+  const PunchCurve longOne({1, 1, 0}, 1000, 10, 1);  // ten thousand segments
+  EXPECT_EQ(longOne.SegmentAt(longOne.SegmentStart(7777)), 7777);
+  EXPECT_EQ(longOne.SegmentAt(longOne.SegmentStart(7777) - 1e-9, 9000), 7776) << "searching backwards";
 }
 
 TEST(PunchCurveTest, EndsAtExactlyZeroOffset) {
   const PunchCurve curve({0.3f, 0.3f, 0}, 0.2, 10, 1);
-  EXPECT_EQ(curve.OffsetAt(0.2, Ease::OutQuad), Vector3{});
-  EXPECT_EQ(curve.OffsetAt(0.25, Ease::OutQuad), Vector3{});
-  EXPECT_EQ(curve.OffsetAt(0, Ease::OutQuad), Vector3{});
+  EXPECT_EQ(Offset(curve, 0.2, Ease::OutQuad), Vector3{});
+  EXPECT_EQ(Offset(curve, 0.25, Ease::OutQuad), Vector3{});
+  EXPECT_EQ(Offset(curve, 0, Ease::OutQuad), Vector3{});
 }
 
 TEST(PunchCurveTest, SegmentCountFollowsVibrationsTimesDurationWithAtLeastTwo) {
