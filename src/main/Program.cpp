@@ -58,11 +58,15 @@ int Program::Main(int argc, char** argv) {
   return int(program.Run());
 }
 
-Program::Program(Options options) : options_(std::move(options)) {
+void Program::RegisterScriptWords(ScriptVocabulary& vocabulary) {
   // Placeholders first: a module that provides one of their words replaces it.
-  ScriptPlaceholders::Register(vocabulary_);
-  ScriptBuiltins::Register(vocabulary_);
-  ScreenshotCommand::Register(vocabulary_);
+  ScriptPlaceholders::Register(vocabulary);
+  ScriptBuiltins::Register(vocabulary);
+  ScreenshotCommand::Register(vocabulary);
+}
+
+Program::Program(Options options) : options_(std::move(options)) {
+  RegisterScriptWords(vocabulary_);
   PlaceholderLoadingScene::Register();
 }
 

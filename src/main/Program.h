@@ -28,6 +28,8 @@ enum class ExitStatus { Ok = 0, Failed = 1, SetupError = 2 };
 class Program {
  public:
   static int Main(int argc, char** argv);
+  // Every command and condition a script may use: each module adds its own here.
+  static void RegisterScriptWords(ScriptVocabulary& vocabulary);
 
   explicit Program(Options options);
   ~Program();

@@ -5,8 +5,7 @@
 
 #include "main/Script.h"
 #include "main/ScriptArgs.h"
-#include "main/ScriptBuiltins.h"
-#include "main/ScriptPlaceholders.h"
+#include "main/Program.h"
 #include "main/ScriptVocabulary.h"
 
 using game::Script;
@@ -72,8 +71,7 @@ TEST(ScriptArgs, UnclosedOrRunOnQuotesAreErrors) {
 class ScriptParse : public ::testing::Test {
  protected:
   ScriptParse() {
-    game::ScriptPlaceholders::Register(vocabulary);
-    game::ScriptBuiltins::Register(vocabulary);
+    game::Program::RegisterScriptWords(vocabulary);
   }
   std::optional<Script> Parse(const std::string& text) { return Script::Parse(text, vocabulary, error); }
 

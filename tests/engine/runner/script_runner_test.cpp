@@ -10,8 +10,7 @@
 #include "main/FrameLoop.h"
 #include "main/LogHistory.h"
 #include "main/Script.h"
-#include "main/ScriptBuiltins.h"
-#include "main/ScriptPlaceholders.h"
+#include "main/Program.h"
 #include "main/ScriptRunner.h"
 #include "main/ScriptSession.h"
 #include "main/StandInSettings.h"
@@ -39,8 +38,7 @@ class ScriptRun : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     PlayerPrefs::Close();
-    game::ScriptPlaceholders::Register(vocabulary);
-    game::ScriptBuiltins::Register(vocabulary);
+    game::Program::RegisterScriptWords(vocabulary);
     SceneManager::RegisterScene("Loading", [this] {
       probe = GameObject::Create("Host")->AddComponent<Probe>();
       GameObject* panel = GameObject::Create("Panel");
