@@ -74,10 +74,13 @@ const TimingCase kCases[] = {
        [](AnimationState& state, Timeline& timeline) {
          auto intro = state.SetAnimation(0, "intro", true);
          timeline.Watch(intro);
-         intro->Complete.Subscribe([&state](TrackEntry*) { state.ClearTracks(); });
+         intro->Complete.Subscribe([&state, &timeline](TrackEntry* entry) {
+           state.ClearTracks();
+           timeline.Note("cleared under " + entry->animation().name);  // the entry outlives its handlers
+         });
          timeline.Watch(state.AddAnimation(0, "idle", true, 0));
        }}},
-     150, {"0 now intro", "24 now idle", "30 intro complete", "30 now none"}},
+     150, {"0 now intro", "24 now idle", "30 intro complete", "30 cleared under intro", "30 now none"}},
     {"AHandlerThatDetachesItselfRunsOnceAndTheOthersKeepTheirOrder",
      {{0,
        [](AnimationState& state, Timeline& timeline) {
