@@ -21,6 +21,12 @@ void WritePositionX(Component& target, const Vector3& value) {
 Vector3 ReadScale(Component& target) { return AsTransform(target).localScale; }
 void WriteScale(Component& target, const Vector3& value) { AsTransform(target).localScale = value; }
 
+Vector3 ReadAlpha(Component& target) { return {static_cast<Graphic&>(target).color.a, 0, 0}; }
+void WriteAlpha(Component& target, const Vector3& value) { static_cast<Graphic&>(target).color.a = value.x; }
+
+Vector3 ReadSliderValue(Component& target) { return {static_cast<Slider&>(target).value(), 0, 0}; }
+void WriteSliderValue(Component& target, const Vector3& value) { static_cast<Slider&>(target).SetValue(value.x); }
+
 }  // namespace
 
 Tween DOMove(Transform* target, Vector3 end, float duration) {
@@ -38,6 +44,14 @@ Tween DOScale(Transform* target, Vector3 end, float duration) {
 Tween DOPunchScale(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
   return TweenManager::Instance().StartPunch(target, ReadScale, WriteScale,
                                              PunchCurve(punch, duration, vibrato, elasticity), duration);
+}
+
+Tween DOFade(Graphic* target, float endAlpha, float duration) {
+  return TweenManager::Instance().StartValue(target, ReadAlpha, WriteAlpha, {endAlpha, 0, 0}, duration);
+}
+
+Tween DOValue(Slider* target, float endValue, float duration) {
+  return TweenManager::Instance().StartValue(target, ReadSliderValue, WriteSliderValue, {endValue, 0, 0}, duration);
 }
 
 }  // namespace engine

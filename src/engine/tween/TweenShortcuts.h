@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 
@@ -18,5 +20,9 @@ Tween DOScale(Transform* target, Vector3 end, float duration);
 // Kicks the local scale by `punch` and swings back to it `vibrato` times a second (at least
 // twice), each swing against the kick scaled by `elasticity` (0..1). Ends where it started.
 Tween DOPunchScale(Transform* target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+// The alpha of an image's (or any graphic's) colour; the colour itself stays.
+Tween DOFade(Graphic* target, float endAlpha, float duration);
+// A slider's value, set as the player would set it: listeners hear every step.
+Tween DOValue(Slider* target, float endValue, float duration);
 
 }  // namespace engine
