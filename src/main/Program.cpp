@@ -172,22 +172,29 @@ ExitStatus Program::Play() {
 }
 
 ExitStatus Program::Finish(ExitStatus status) {
+  if (options_.state && !WriteState(*options_.state)) status = ExitStatus::Failed;
+  if (options_.screenshot && !WriteScreenshot(*options_.screenshot)) status = ExitStatus::Failed;
+  return status;
+}
+
+bool Program::WriteState(const std::filesystem::path& file) {
   std::string error;
-  if (options_.state && !snapshot_.Write(*options_.state, error)) {
-    Complain(error);
-    status = ExitStatus::Failed;
-  }
-  if (!options_.screenshot) return status;
+  if (snapshot_.Write(file, error)) return true;
+  Complain(error);
+  return false;
+}
+
+// Through the script's own screenshot command, so the option and the command write alike.
+bool Program::WriteScreenshot(const std::filesystem::path& file) {
+  std::string error;
+  const auto words = ScriptArgs::Split("screenshot " + Quote(file.string()), error);
+  const auto step = vocabulary_.ParseCommand(*words);
   FrameLoop frames(FrameStep());
   ScriptSession session{frames, history_, options_.ads, snapshot_};
-  const auto words = ScriptArgs::Split("screenshot " + Quote(options_.screenshot->string()), error);
-  auto step = vocabulary_.ParseCommand(*words);
   const StepResult result = step ? (*step.value)(session) : StepResult::Fail(step.error);
-  if (result.kind == StepResult::Kind::Failed) {
-    Complain("--screenshot: " + result.why);
-    status = ExitStatus::Failed;
-  }
-  return status;
+  if (result.kind != StepResult::Kind::Failed) return true;
+  Complain("--screenshot: " + result.why);
+  return false;
 }
 
 }  // namespace game

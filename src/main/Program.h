@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ class Program {
   void StartHeadlessGraphics();
   ExitStatus Play();
   ExitStatus Finish(ExitStatus status);
+  bool WriteState(const std::filesystem::path& file);
+  bool WriteScreenshot(const std::filesystem::path& file);
   std::function<void()> FrameStep();
 
   Options options_;
