@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Transform.h"
-#include "engine/core/Vector2.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
@@ -24,7 +23,6 @@ class Bone {
   float WorldRotation() const;  // degrees
   float WorldScaleX() const;
   float WorldScaleY() const;
-  Vector2 LocalToWorld(Vector2 point) const { return {a * point.x + c * point.y + worldX, b * point.x + d * point.y + worldY}; }
   Affine2D WorldMatrix() const { return {a, b, c, d, worldX, worldY}; }
   // Recomputes the world transform from the local pose and the parent's world transform.
   void UpdateWorldTransform();

@@ -19,7 +19,6 @@ class Skeleton {
   explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
   const SkeletonData& data() const { return *data_; }
-  const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
   std::vector<Bone>& bones() { return bones_; }
   const std::vector<Bone>& bones() const { return bones_; }
   std::vector<Slot>& slots() { return slots_; }

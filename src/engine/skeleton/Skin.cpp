@@ -7,8 +7,8 @@ const Attachment* Skin::Find(int slot, int attachmentName) const {
   return found == attachments_.end() ? nullptr : &found->second;
 }
 
-bool Skin::Add(int slot, int attachmentName, Attachment attachment) {
-  return attachments_.emplace(std::pair{slot, attachmentName}, std::move(attachment)).second;
+void Skin::Add(int slot, int attachmentName, Attachment attachment) {
+  attachments_.insert_or_assign(std::pair{slot, attachmentName}, std::move(attachment));
 }
 
 }  // namespace engine

@@ -18,9 +18,7 @@ class Skin {
   // Null when this skin has no attachment of that name for the slot.
   const Attachment* Find(int slot, int attachmentName) const;
   bool Has(int slot, int attachmentName) const { return Find(slot, attachmentName) != nullptr; }
-  // Returns false if the skin already holds that slot and name.
-  bool Add(int slot, int attachmentName, Attachment attachment);
-  size_t size() const { return attachments_.size(); }
+  void Add(int slot, int attachmentName, Attachment attachment);
 
  private:
   std::string name_;
