@@ -1,0 +1,147 @@
+#include "game/scenes/GameplayScene.h"
+
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Slider.h"
+#include "game/items/CorrectProgress.h"
+#include "game/items/GroupTextAnswer.h"
+#include "game/items/ItemManager.h"
+#include "game/items/ItemSlot.h"
+#include "game/play/CameraFollow.h"
+#include "game/play/LevelManager.h"
+#include "game/scenes/ItemTemplate.h"
+#include "game/scenes/UiParts.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr Color kSky = Color::FromBytes(0xbd, 0xe0, 0xfe);
+constexpr Color kGround = Color::FromBytes(0x95, 0xd5, 0xb2);
+constexpr Color kHill = Color::FromBytes(0xb7, 0xe4, 0xc7);
+constexpr Color kCloud = Color::FromBytes(255, 255, 255, 200);
+// The stories slide the camera from x 0 up to about 70; the scenery covers all of it.
+constexpr float kWorldLeft = -40;
+constexpr float kWorldWidth = 160;
+
+constexpr Vector2 kTop{0.5f, 1};
+constexpr Vector2 kBottom{0.5f, 0};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr float kBarWidth = 560;
+
+}  // namespace
+
+void GameplayScene::Register() { engine::SceneManager::RegisterScene(kName, [] { Build(); }); }
+
+GameplayScene::Parts GameplayScene::Build() {
+  Parts parts{};
+  parts.cameraFollow = BuildCamera();
+  BuildBackdrop();
+  parts.levelManager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+
+  GameObject* canvas = GameObject::Create<engine::RectTransform>("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  parts.correctProgress = BuildProgressPanel(canvas);
+  BuildAnswerSlot(canvas);
+  GameObject* itemRow = BuildItemBar(canvas);
+
+  parts.itemManager = GameObject::Create("ItemManager")->AddComponent<ItemManager>();
+  parts.itemManager->item = {ItemTemplate::kName};
+  parts.itemManager->groupChoiceItemAnswer = itemRow;
+  return parts;
+}
+
+// One object is both the camera and its controller, so the controller's slides move the view.
+CameraFollow* GameplayScene::BuildCamera() {
+  GameObject* object = GameObject::Create("Main Camera");
+  object->transform()->localPosition = {0, 0, -10};
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->backgroundColor = kSky;
+  auto* follow = object->AddComponent<CameraFollow>();
+  follow->_camera = camera;
+  return follow;
+}
+
+void GameplayScene::BuildBackdrop() {
+  GameObject* backdrop = GameObject::Create("Backdrop");
+  backdrop->transform()->localPosition = {0, 0, 5};
+  auto* shapes = backdrop->AddComponent<engine::ShapeRenderer>();
+  shapes->sortingOrder = -10;
+  for (float x = kWorldLeft; x < kWorldLeft + kWorldWidth; x += 18) {
+    shapes->shapes.push_back(engine::VectorShape::Ellipse(x, -3, 16, 7, kHill));
+    shapes->shapes.push_back(engine::VectorShape::Ellipse(x + 6, 6.5f, 4, 1.4f, kCloud));
+  }
+  shapes->shapes.push_back(engine::VectorShape::Rect(kWorldLeft, -20, kWorldWidth, 20.5f, kGround));
+}
+
+// Level numbers in two badges either side of the bar; the markers over the bar show how many
+// situations the level has.
+CorrectProgress* GameplayScene::BuildProgressPanel(GameObject* canvas) {
+  GameObject* panel = UiParts::Place("PanelProgress", canvas, kTop, kTop, {0, -70}, {960, 190});
+  UiParts::Panel(panel, UiParts::kPanel, 60);
+
+  GameObject* bar = UiParts::Place("SliderProgress", panel, kCentre, kCentre, {0, 6}, {kBarWidth, 40});
+  UiParts::Panel(bar, UiParts::kTrack, 20, false);
+  auto* slider = bar->AddComponent<engine::Slider>();
+  slider->minValue = 0;
+  slider->maxValue = 1;
+  GameObject* fill = UiParts::Place("Fill", bar, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kBarWidth, 40});
+  UiParts::Panel(fill, UiParts::kFill, 20, false);
+  slider->fillRect = UiParts::RectOf(fill);
+  auto* progress = bar->AddComponent<CorrectProgress>();
+  BuildMarkers("GroupQuestion1", bar, 2);
+  BuildMarkers("GroupQuestion2", bar, 3);
+
+  const std::pair<const char*, float> badges[] = {{"TextCurrentLevel", -1}, {"TextNextLevel", 1}};
+  for (const auto& [name, side] : badges) {
+    GameObject* badge = UiParts::Place(std::string(name) + "Badge", panel, kCentre, kCentre, {side * 385, 6}, {124, 124});
+    UiParts::Circle(badge, side < 0 ? UiParts::kBadge : UiParts::kBadgeNext);
+    UiParts::Label(UiParts::Fill(name, badge), "", 56, Color::White());
+  }
+  return progress;
+}
+
+// A marker at the end of each situation's share of the bar.
+GameObject* GameplayScene::BuildMarkers(const char* name, GameObject* bar, int count) {
+  GameObject* group = UiParts::Fill(name, bar);
+  for (int i = 1; i <= count; ++i) {
+    const Vector2 at{static_cast<float>(i) / static_cast<float>(count), 0.5f};
+    GameObject* marker = UiParts::Place("Marker" + std::to_string(i), group, at, kCentre, {i == count ? -22.0f : 0, 0}, {56, 56});
+    UiParts::Circle(marker, Color::White())->raycastTarget = false;
+    UiParts::Label(UiParts::Fill("Question", marker), "?", 36, UiParts::kInk);
+  }
+  return group;
+}
+
+// The row of item buttons sits on a rounded shelf at the bottom of the screen.
+GameObject* GameplayScene::BuildItemBar(GameObject* canvas) {
+  GameObject* shelf = UiParts::Place("ItemBar", canvas, kBottom, kBottom, {0, 60}, {1000, 300});
+  UiParts::Panel(shelf, UiParts::kPanel, 70)->raycastTarget = false;
+  GameObject* row = UiParts::Fill("GroupChoiceItemAnswer", shelf);
+  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->childAlignment = engine::TextAnchor::MiddleCenter;
+  layout->spacing = 90;
+  return row;
+}
+
+// The slot takes dropped answers; the badge on its corner counts them.
+void GameplayScene::BuildAnswerSlot(GameObject* canvas) {
+  GameObject* slot = UiParts::Place("ItemSlot", canvas, {1, 0}, {1, 0}, {-60, 400}, {240, 240});
+  UiParts::Panel(slot, Color::FromBytes(255, 255, 255, 150), 48);
+  slot->AddComponent<ItemSlot>();
+  GameObject* counter = UiParts::Place("GroupTextAnswer", slot, {1, 1}, kCentre, {-20, -20}, {84, 84});
+  UiParts::Circle(counter, UiParts::kGood)->raycastTarget = false;
+  counter->AddComponent<GroupTextAnswer>();
+  UiParts::Label(UiParts::Fill("TextAnswerCorrect", counter), "0", 40, Color::White());
+}
+
+}  // namespace game
