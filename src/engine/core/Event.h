@@ -4,11 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
-
-class Component;
 
 // A multicast delegate. Handlers run in subscription order; a handler may unsubscribe itself or
 // others while the event is being raised, and one added during raising runs from the next
