@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Plays a clip from a scene object: music, or an effect. Its flags mean the same with and
+// without a sound device; without one (headless, or no audio on the machine) it is silent.
+class AudioSource : public Component {
+ public:
+  std::shared_ptr<const AudioClip> clip;
+  bool loop = false;
+  bool playOnAwake = true;  // plays whenever the object is shown
+  // A muted source plays on, silently, so unmuting brings the sound back where it has got to.
+  // Changes to mute and volume are heard from this component's next Update.
+  bool mute = false;
+  float volume = 1;  // 0..1
+
+  // Plays the clip from its start (again, if it is playing). Without a clip, nothing happens.
+  void Play();
+  void Stop();
+  // From Play until Stop, or until a clip that does not loop has played to its end. Without a
+  // device the clip's length is not known (it is never decoded), so it plays until stopped.
+  bool isPlaying() const;
+  // The mixer channel it is heard on; -1 while silent or stopped.
+  int channel() const { return channel_; }
+
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void ApplyVolume();
+
+  bool playing_ = false;  // the flag as the game sees it; the channel says what is heard
+  int channel_ = -1;
+  uint64_t owner_ = 0;
+  int appliedVolume_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes a mono 8-bit WAV of `samples` samples at 8 kHz.
+void WriteWav(const std::filesystem::path& file, uint32_t samples) {
+  auto u32 = [](uint32_t v) { return std::vector<char>{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto u16 = [](uint16_t v) { return std::vector<char>{char(v), char(v >> 8)}; };
+  std::vector<char> bytes;
+  auto put = [&](const std::vector<char>& part) { bytes.insert(bytes.end(), part.begin(), part.end()); };
+  auto text = [&](const char* four) { bytes.insert(bytes.end(), four, four + 4); };
+  text("RIFF"), put(u32(36 + samples)), text("WAVE");
+  text("fmt "), put(u32(16)), put(u16(1)), put(u16(1)), put(u32(8000)), put(u32(8000)), put(u16(1)), put(u16(8));
+  text("data"), put(u32(samples));
+  for (uint32_t i = 0; i < samples; ++i) bytes.push_back(char(128 + (i % 16 < 8 ? 40 : -40)));
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Sounds in a scratch asset folder, and a source to play them.
+class AudioSourceTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    previousRoot = Resources::Root();
+    folder = std::filesystem::temp_directory_path() / ("storypick-audio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Audio");
+    WriteWav(folder / "Audio" / "Beep.wav", 4000);
+    std::ofstream(folder / "Audio" / "Text.wav") << "this is not a sound at all";
+    const std::string broken("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24);
+    std::ofstream(folder / "Audio" / "Broken.wav", std::ios::binary) << broken;
+    Resources::SetRoot(folder);
+    Resources::ClearCache();
+    source = GameObject::Create("Music")->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+  }
+  void TearDown() override {
+    DestroyImmediate(source->gameObject());
+    Resources::ClearCache();
+    AudioSystem::Close();
+    AudioSystem::headless = false;
+    Resources::SetRoot(previousRoot);
+    std::filesystem::remove_all(folder);
+    EngineFixture::TearDown();
+  }
+
+  std::filesystem::path previousRoot;
+  std::filesystem::path folder;
+  AudioSource* source = nullptr;
+};
+
+TEST_F(AudioSourceTest, HeadlessSourceKeepsItsFlagsWithoutOpeningADevice) {
+  AudioSystem::headless = true;
+  source->clip = Resources::Load<AudioClip>("Audio/Beep");
+  ASSERT_NE(source->clip, nullptr);
+  source->loop = true;
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  source->mute = true;
+  Frames(3);
+  EXPECT_TRUE(source->mute);
+  EXPECT_TRUE(source->isPlaying()) << "a muted source plays on";
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FALSE(AudioSystem::isOpen());
+  EXPECT_EQ(source->channel(), -1);
+  EXPECT_TRUE(log.empty()) << "silence is not an error";
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenShownAndHidingStops) {
+  AudioSystem::headless = true;
+  source->clip = Resources::Load<AudioClip>("Audio/Beep");
+  source->playOnAwake = true;
+  source->gameObject()->SetActive(false);
+  EXPECT_FALSE(source->isPlaying());
+  source->gameObject()->SetActive(true);
+  EXPECT_TRUE(source->isPlaying());
+  source->gameObject()->SetActive(false);
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PlayWithoutAClipDoesNothing) {
+  AudioSystem::headless = true;
+  source->Play();
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, FilesThatAreNotSoundsAreRefusedWhereTheyAreLoaded) {
+  EXPECT_EQ(Resources::Load<AudioClip>("Audio/Text"), nullptr);
+  EXPECT_TRUE(Logged("Audio/Text.wav: not a WAV or OGG sound"));
+  EXPECT_EQ(Resources::Load<AudioClip>("Audio/Missing"), nullptr);
+  EXPECT_TRUE(Logged("Audio/Missing"));
+}
+
+// With a device (the dummy driver the tests run with), the source is heard on a channel.
+TEST_F(AudioSourceTest, WithADeviceTheSourcePlaysOnAChannelAndMuteSilencesIt) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  source->clip = Resources::Load<AudioClip>("Audio/Beep");
+  source->loop = true;
+  source->Play();
+  ASSERT_TRUE(AudioSystem::isOpen());
+  ASSERT_GE(source->channel(), 0);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(Mix_Volume(source->channel(), -1), MIX_MAX_VOLUME);
+  source->mute = true;
+  Frame();
+  EXPECT_EQ(Mix_Volume(source->channel(), -1), 0);
+  EXPECT_TRUE(source->isPlaying());
+  source->mute = false;
+  source->volume = 0.5f;
+  Frame();
+  EXPECT_EQ(Mix_Volume(source->channel(), -1), MIX_MAX_VOLUME / 2);
+  const int channel = source->channel();
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FALSE(Mix_Playing(channel));
+}
+
+TEST_F(AudioSourceTest, ASoundThatDoesNotDecodeIsReportedOnceAndPlaysSilently) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  source->clip = Resources::Load<AudioClip>("Audio/Broken");
+  ASSERT_NE(source->clip, nullptr) << "its header looks like a sound";
+  source->Play();
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(source->channel(), -1);
+  EXPECT_EQ(std::count(levels.begin(), levels.end(), LogLevel::Error), 1);
+}
+
+TEST_F(AudioSourceTest, AMachineWithoutSoundIsToldOnceAndPlaysSilently) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string kept = before ? before : "";
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  source->clip = Resources::Load<AudioClip>("Audio/Beep");
+  source->Play();
+  source->Stop();
+  source->Play();
+  if (before)
+    ::setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+  else
+    ::unsetenv("SDL_AUDIODRIVER");
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FALSE(AudioSystem::isOpen());
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0], LogLevel::Warning);
+  EXPECT_TRUE(Logged("no sound device")) << log[0];
+}
+
+}  // namespace
