@@ -13,12 +13,15 @@ constexpr double kBackInOut = kBack * 1.525;
 constexpr double kElasticPeriod = 2 * kPi / 3;
 constexpr double kElasticInOutPeriod = 2 * kPi / 4.5;
 
+// Four bounces: the first a rise to 1, then parabolas n(t - c)^2 + h dipping to h at c and
+// back to 1 at their edges, each lower than the one before.
 double OutBounce(double t) {
   constexpr double n = 7.5625, d = 2.75;
+  auto arc = [&](double centre, double height) { return n * (t - centre) * (t - centre) + height; };
   if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) return n * (t -= 1.5 / d) * t + 0.75;
-  if (t < 2.5 / d) return n * (t -= 2.25 / d) * t + 0.9375;
-  return n * (t -= 2.625 / d) * t + 0.984375;
+  if (t < 2 / d) return arc(1.5 / d, 0.75);
+  if (t < 2.5 / d) return arc(2.25 / d, 0.9375);
+  return arc(2.625 / d, 0.984375);
 }
 
 // In-out curves run the in curve over the first half and its mirror over the second.
