@@ -14,7 +14,7 @@ constexpr double kElasticPeriod = 2 * kPi / 3;
 constexpr double kElasticInOutPeriod = 2 * kPi / 4.5;
 
 // Four bounces: the first a rise to 1, then parabolas n(t - c)^2 + h dipping to h at c and
-// back to 1 at their edges, each lower than the one before.
+// back to 1 at their edges, each bounce smaller than the one before.
 double OutBounce(double t) {
   constexpr double n = 7.5625, d = 2.75;
   auto arc = [&](double centre, double height) { return n * (t - centre) * (t - centre) + height; };

@@ -60,7 +60,7 @@ void TweenManager::Append(const Sequence& sequence, const Tween& tween) {
   const char* refusal = nullptr;
   if (!owner || owner->kind != Kind::Sequence)
     refusal = "the sequence has already completed or been killed";
-  else if (!child || sequence == tween)
+  else if (!child)
     refusal = "the tween has already completed or been killed";
   else if (owner->started)
     refusal = "a sequence cannot grow once it has started";
