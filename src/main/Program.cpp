@@ -21,6 +21,7 @@
 #include "main/ScriptPlaceholders.h"
 #include "main/ScriptRunner.h"
 #include "main/ScriptSession.h"
+#include "main/UiScriptWords.h"
 
 namespace game {
 
@@ -63,10 +64,12 @@ void Program::RegisterScriptWords(ScriptVocabulary& vocabulary) {
   ScriptPlaceholders::Register(vocabulary);
   ScriptBuiltins::Register(vocabulary);
   ScreenshotCommand::Register(vocabulary);
+  UiScriptWords::Register(vocabulary);
 }
 
 Program::Program(Options options) : options_(std::move(options)) {
   RegisterScriptWords(vocabulary_);
+  UiScriptWords::ListIn(snapshot_);
   PlaceholderLoadingScene::Register();
 }
 

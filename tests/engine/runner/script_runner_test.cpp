@@ -111,8 +111,8 @@ TEST_F(ScriptRun, ConditionsExplainWhyTheyDoNotHold) {
       {"expect pref Missing 1", "there is no \"Missing\""},
       {"expect nopref Coins", "\"Coins\" is 5"},
       {"expect level 3", "no level is being played"},
-      {"expect text TxtLevel 3", "text needs the UI, which this build does not have yet"},
-      {"tap ButtonPlay", "tap needs the UI, which this build does not have yet"},
+      {"expect text TxtLevel 3", "no active object 'TxtLevel'"},
+      {"tap ButtonPlay", "'ButtonPlay' has no button"},
       {"close-ad", "close-ad needs an advert SDK stand-in, which this build does not have yet"},
       {"wait-until nopref Coins 0.5", "not so after 0.5 s: \"Coins\" is 5"},
   };
