@@ -141,6 +141,8 @@ void Situation::CorrectNotLast(int level, int situationNumber) {
     StartCoroutine(CameraFollowHandle(0, true));
     StartCoroutine(CameraFollowYHandle(3.8f, true));
     StartCoroutine(CameraFollowYHandle(8, false));
+  } else if (level == 8 && situationNumber == 2) {
+    StartCoroutine(PlayRainFX(13.5f, true));
   }
   AnimationCorrect();
   if (level == 10 && situationNumber == 1)
@@ -152,6 +154,7 @@ void Situation::CorrectLast(int level) {
   if (camera && level == 2) camera->CameraFollowOff(0);
   if (camera && level == 6) camera->CameraFollowPos(2, 53, 2);
   if (level == 8) {
+    StartCoroutine(PlayRainFX(4.5f, false));
     StartCoroutine(CameraFollowHandle(0, true));
     StartCoroutine(CameraFollowXHandle(0, true));
     StartCoroutine(CameraFollowXHandle(3.3f, false));
@@ -247,6 +250,14 @@ engine::Routine Situation::Level2Situation1Correct() {
   StartCoroutine(CameraFollowYHandle(0, false));
 }
 
+// Level 8's rain sets in while its second and last wins play.
+engine::Routine Situation::PlayRainFX(float time, bool loop) {
+  co_await engine::WaitForSeconds(time);
+  if (!rainFX) co_return;
+  rainFX->Play();
+  rainFX->loop = loop;
+}
+
 engine::Routine Situation::CameraFollowHandle(float time, bool status) {
   co_await engine::WaitForSeconds(time);
   if (CameraFollow* camera = Camera()) camera->isCameraFollow = status;
@@ -328,7 +339,9 @@ void Situation::ResetStateAnimationSituation() {
   resetHandle = SetAnimation(Numbered("idle", SituationNumber()), true, &Situation::OnCompleteAnimationReset);
 }
 
+// A continue before the rain set in takes it away again; in the last situation it stays.
 void Situation::OnCompleteAnimationReset(engine::TrackEntry* entry) {
+  if (rainFX && CurrentLevel() == 8 && SituationNumber() != 3) rainFX->Stop();
   if (CameraFollow* camera = Camera(); camera && CurrentLevel() != 2) camera->CameraFollowOff(0.1f);
   entry->Complete.Unsubscribe(resetHandle);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/skeleton/Bone.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
@@ -31,6 +32,7 @@ class Situation : public engine::Component {
   // the skeleton has no such bone.
   engine::Bone* boneFinish = nullptr;  // "ket": where the level-complete animation starts
   engine::Bone* boneCamera = nullptr;  // "camera": what the camera follows
+  engine::Ref<engine::ParticleSystem> rainFX;  // level 8's rain, set by the situation's template
 
   void Awake() override;
   void Start() override;
@@ -73,6 +75,7 @@ class Situation : public engine::Component {
   void OnCompleteAnimationReset(engine::TrackEntry* entry);
 
   engine::Routine Level2Situation1Correct();
+  engine::Routine PlayRainFX(float time, bool loop);
   engine::Routine CameraFollowHandle(float time, bool status);
   engine::Routine CameraFollowXHandle(float time, bool status);
   engine::Routine CameraFollowYHandle(float time, bool status);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ class SituationTemplate {
 
   static void Register();
   static engine::GameObject* Build(engine::Transform* parent);
+
+ private:
+  static engine::ParticleSystem* BuildRain(engine::GameObject* root);
 };
 
 }  // namespace game

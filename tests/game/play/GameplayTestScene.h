@@ -43,8 +43,11 @@ inline std::vector<Call> calls;
 
 inline void Record(const std::string& what) { calls.push_back({what, engine::Time::time}); }
 
+// The stand-ins register as the real ones do and record the calls level play makes; their own
+// first-frame steps (buttons, saved level, panels) stay out of these tests.
 class RecordingController : public game::GameplayController {
  public:
+  void Start() override {}
   void TransitionSituationFadeIn() override { Record("TransitionSituationFadeIn"); }
   void ShowPopupNextLevel() override { Record("ShowPopupNextLevel"); }
   void GameOver() override { Record("GameOver"); }
@@ -53,6 +56,10 @@ class RecordingController : public game::GameplayController {
 
 class RecordingTransition : public game::TransitionLevel {
  public:
+  void Awake() override {
+    if (!instance) instance = this;
+  }
+  void Start() override {}
   void CommingSoonStatus(int level) override { Record("CommingSoonStatus " + std::to_string(level)); }
   void SetCharacterWin() override { Record("SetCharacterWin"); }
 };
@@ -172,8 +179,9 @@ class GameplayTest : public testing_support::EngineFixture {
     PressPlay();
     for (int s = 1; s < situation; ++s) {
       Tap(RightItem(level, s));
-      RunUntil([&] { return Level().situationNumber == s + 1 && Tappable(RightItem(level, s + 1)); });
+      RunUntil([&] { return Level().situationNumber == s + 1; });
     }
+    RunUntil([&] { return Tappable(RightItem(level, situation)); });
   }
   static std::string RightItem(int level, int situation) {
     if (level == 1) return situation == 1 ? "Dress1" : "Umbrella";

@@ -62,6 +62,7 @@ TEST_F(LevelChoiceTest, AnUnreadableLevelFallsBackToLevelOneWithOneLineAndKeepsT
     const char* path;
   };
   const Case cases[] = {{13, "GameData/LevelData/Level13"}, {11, "GameData/LevelData/Level11"}};
+  withStandIns = false;  // the controller saves the level it plays on its first frame
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     log.clear();
