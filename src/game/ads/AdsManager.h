@@ -16,6 +16,11 @@ class AdsManager : public engine::Component {
   // Asks for a full-screen advert between two moments of play. Play never waits for it: when
   // none is ready the request only starts loading one.
   virtual void ShowInterstitialAd();
+  // The banner along the screen's edge, asked for at the start of every Gameplay scene.
+  virtual void ShowBanner();
+  // Shows a rewarded advert when one is ready, else does nothing; a granted reward comes back
+  // as GameplayController::ReceivedReward.
+  virtual void ShowRewardAd();
 };
 
 }  // namespace game

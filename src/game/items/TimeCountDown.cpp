@@ -1,0 +1,44 @@
+#include "game/items/TimeCountDown.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/time/Time.h"
+#include "game/ads/AdsManager.h"
+#include "game/play/GameplayController.h"
+
+namespace game {
+
+namespace {
+
+// The ring holds five seconds; the number shows the whole seconds left, halves going to the
+// even neighbour.
+constexpr float kSecondsInRing = 5;
+const std::string kReplayOffered = "2";
+
+}  // namespace
+
+void TimeCountDown::Update() {
+  if (startCountDown) StartCountDown();
+}
+
+void TimeCountDown::SetTimeCountDown() {
+  if (iconTimeFill) iconTimeFill->fillAmount = 1;
+}
+
+void TimeCountDown::StartCountDown() {
+  if (!iconTimeFill) return;
+  const double left = iconTimeFill->fillAmount - speed * engine::Time::deltaTime;
+  iconTimeFill->fillAmount = static_cast<float>(std::clamp(left, 0.0, 1.0));
+  if (txtTime) txtTime->text = std::to_string(std::lrint(iconTimeFill->fillAmount * kSecondsInRing));
+  GameplayController* controller = GameplayController::Instance.get();
+  if (txtTime && txtTime->text == kReplayOffered && controller && controller->btnReplay)
+    controller->btnReplay->gameObject()->SetActive(true);
+  if (iconTimeFill->fillAmount > 0) return;
+  if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd();
+  if (controller) controller->Replay();
+  startCountDown = false;
+}
+
+}  // namespace game
