@@ -74,6 +74,8 @@ class RecordingAds : public game::AdsManager {
 class GameplayTest : public testing_support::EngineFixture {
  protected:
   static constexpr double kTimeout = 40;
+  // Lets the record's slide for a situation end before its answer is given.
+  static constexpr double kSettle = 0.5;
 
   void SetUp() override {
     EngineFixture::SetUp();
@@ -173,7 +175,8 @@ class GameplayTest : public testing_support::EngineFixture {
     Frame();
     return engine::Time::time;
   }
-  // Plays `level` from Play through right answers until `situation` offers its items.
+  // Plays `level` from Play through right answers until `situation` offers its items, and a
+  // little longer.
   void ReachSituation(int level, int situation) {
     Load(level);
     PressPlay();
@@ -182,6 +185,7 @@ class GameplayTest : public testing_support::EngineFixture {
       RunUntil([&] { return Level().situationNumber == s + 1; });
     }
     RunUntil([&] { return Tappable(RightItem(level, situation)); });
+    RunSeconds(kSettle);
   }
   static std::string RightItem(int level, int situation) {
     if (level == 1) return situation == 1 ? "Dress1" : "Umbrella";
