@@ -18,8 +18,7 @@ class Texture;
 // its text and look stay the same, so an unchanged label costs one textured quad per frame;
 // changing the text, the size, the colour (not its alpha) or the outline makes them again.
 //
-// The label's texture belongs to the renderer that drew it: the run keeps one renderer and
-// destroys its objects before it stops drawing.
+// Drawn by another renderer than the last, the label makes its texture again for that one.
 class Text : public Graphic {
  public:
   enum class HorizontalWrapMode { Wrap, Overflow };
