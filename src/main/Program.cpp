@@ -9,6 +9,7 @@
 #include "engine/app/Player.h"
 #include "engine/app/Window.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -76,6 +77,7 @@ Program::Program(Options options) : options_(std::move(options)) {
 Program::~Program() {
   engine::Engine::Instance().Reset();
   engine::Graphics::Stop();
+  engine::AudioSystem::Close();
   engine::PlayerPrefs::Close();
 }
 
@@ -94,6 +96,8 @@ bool Program::Prepare() {
   if (!LoadScript() || !OpenWindow() || !OpenDataDir()) return false;
   engine::Resources::SetRoot(options_.assets);
   StartHeadlessGraphics();
+  // Headless runs are for tests and CI: no sound device is opened.
+  engine::AudioSystem::headless = options_.headless;
   if (options_.net)
     engine::Application::OverrideReachability(*options_.net ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                             : engine::NetworkReachability::NotReachable);

@@ -4,25 +4,45 @@
 
 namespace engine {
 
-std::vector<FramePhases::Entry>& FramePhases::Entries() {
-  static std::vector<Entry> entries;
-  return entries;
+FramePhases::State& FramePhases::state() {
+  static State s;
+  return s;
 }
 
 int FramePhases::Add(FramePhase phase, Hook hook) {
   static int nextId = 1;
-  Entries().push_back({nextId, phase, std::move(hook)});
+  state().entries.push_back({nextId, phase, std::move(hook)});
   return nextId++;
 }
 
-void FramePhases::Remove(int id) { std::erase_if(Entries(), [id](const Entry& e) { return e.id == id; }); }
-
-void FramePhases::Run(FramePhase phase) {
-  const auto entries = Entries();
-  for (const auto& entry : entries)
-    if (entry.phase == phase) entry.hook();
+void FramePhases::Remove(int id) {
+  for (auto& entry : state().entries)
+    if (entry.id == id) entry.removed = true;
+  Compact();
 }
 
-void FramePhases::Clear() { Entries().clear(); }
+// Runs every frame, so it walks the hooks in place and allocates nothing. A hook added while the
+// phase runs waits for the next frame; one removed meanwhile does not run.
+void FramePhases::Run(FramePhase phase) {
+  State& s = state();
+  ++s.running;
+  const size_t count = s.entries.size();
+  for (size_t i = 0; i < count; ++i) {
+    Entry& entry = s.entries[i];
+    if (entry.phase == phase && !entry.removed) entry.hook();
+  }
+  --s.running;
+  Compact();
+}
+
+void FramePhases::Clear() {
+  for (auto& entry : state().entries) entry.removed = true;
+  Compact();
+}
+
+void FramePhases::Compact() {
+  State& s = state();
+  if (s.running == 0) std::erase_if(s.entries, [](const Entry& e) { return e.removed; });
+}
 
 }  // namespace engine

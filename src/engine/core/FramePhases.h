@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
@@ -22,8 +22,15 @@ class FramePhases {
     int id;
     FramePhase phase;
     Hook hook;
+    bool removed = false;
   };
-  static std::vector<Entry>& Entries();
+  struct State {
+    // A deque keeps a running hook where it is while others are added behind it.
+    std::deque<Entry> entries;
+    int running = 0;
+  };
+  static State& state();
+  static void Compact();
 };
 
 }  // namespace engine
