@@ -1,0 +1,26 @@
+#include "sdk/standin/AdServer.h"
+
+#include "engine/app/Application.h"
+#include "sdk/standin/PlatformWork.h"
+#include "sdk/standin/SdkSettings.h"
+
+namespace sdk {
+
+void AdServer::Request(const std::string& format, Answer answer) {
+  const FormatSettings settings = SdkSettings::Current().For(format);
+  PlatformWork::After(settings.latency, [format, answer = std::move(answer)] {
+    const FormatSettings now = SdkSettings::Current().For(format);
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
+      answer(AdErrorCode::NetworkError);
+    else if (SdkSettings::Current().Chance(now.fill))
+      answer(std::nullopt);
+    else
+      answer(now.error);
+  });
+}
+
+bool AdServer::DisplayFails(const std::string& format) {
+  return SdkSettings::Current().Chance(SdkSettings::Current().For(format).displayFail);
+}
+
+}  // namespace sdk
