@@ -2,6 +2,9 @@
 
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/ItemTemplate.h"
+#include "game/scenes/LevelButtonTemplate.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/scenes/MapScene.h"
 #include "game/scenes/SituationTemplate.h"
 
 namespace game {
@@ -9,8 +12,13 @@ namespace game {
 void RegisterTemplates() {
   ItemTemplate::Register();
   SituationTemplate::Register();
+  LevelButtonTemplate::Register();
 }
 
-void RegisterScenes() { GameplayScene::Register(); }
+void RegisterScenes() {
+  LoadingScene::Register();
+  GameplayScene::Register();
+  MapScene::Register();
+}
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/items/ItemSlot.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/LevelManager.h"
+#include "game/scenes/GameplayHud.h"
 #include "game/scenes/ItemTemplate.h"
 #include "game/scenes/UiParts.h"
 
@@ -40,7 +41,7 @@ constexpr float kBarWidth = 560;
 
 }  // namespace
 
-void GameplayScene::Register() { engine::SceneManager::RegisterScene(kName, [] { Build(); }); }
+void GameplayScene::Register() { engine::SceneManager::RegisterScene(kName, [] { GameplayHud::Build(Build()); }); }
 
 GameplayScene::Parts GameplayScene::Build() {
   Parts parts{};
@@ -101,13 +102,16 @@ CorrectProgress* GameplayScene::BuildProgressPanel(GameObject* canvas) {
   BuildMarkers("GroupQuestion1", bar, 2);
   BuildMarkers("GroupQuestion2", bar, 3);
 
-  const std::pair<const char*, float> badges[] = {{"TextCurrentLevel", -1}, {"TextNextLevel", 1}};
-  for (const auto& [name, side] : badges) {
-    GameObject* badge = UiParts::Place(std::string(name) + "Badge", panel, kCentre, kCentre, {side * 385, 6}, {124, 124});
-    UiParts::Circle(badge, side < 0 ? UiParts::kBadge : UiParts::kBadgeNext);
-    UiParts::Label(UiParts::Fill(name, badge), "", 56, Color::White());
-  }
+  // Authored as well as found: the controller may write the numbers before the bar's first frame.
+  progress->txtCurrentLevel = LevelBadge("TextCurrentLevel", panel, -1, UiParts::kBadge);
+  progress->txtNextLevel = LevelBadge("TextNextLevel", panel, 1, UiParts::kBadgeNext);
   return progress;
+}
+
+engine::Text* GameplayScene::LevelBadge(const char* name, GameObject* panel, float side, Color color) {
+  GameObject* badge = UiParts::Place(std::string(name) + "Badge", panel, kCentre, kCentre, {side * 385, 6}, {124, 124});
+  UiParts::Circle(badge, color);
+  return UiParts::Label(UiParts::Fill(name, badge), "", 56, Color::White());
 }
 
 // A marker at the end of each situation's share of the bar.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -35,6 +37,7 @@ class GameplayScene {
   static engine::GameObject* BuildItemBar(engine::GameObject* canvas);
   static void BuildAnswerSlot(engine::GameObject* canvas);
   static engine::GameObject* BuildMarkers(const char* name, engine::GameObject* bar, int count);
+  static engine::Text* LevelBadge(const char* name, engine::GameObject* panel, float side, engine::Color color);
 };
 
 }  // namespace game

@@ -1,0 +1,69 @@
+#include "game/scenes/LoadingScene.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "game/scenes/MenuParts.h"
+#include "game/scenes/TransitionPanels.h"
+#include "game/scenes/UiParts.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/Loading.h"
+#include "game/shell/SoundManager.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr engine::Color kBackdrop = engine::Color::FromBytes(255, 214, 224);
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kBarSize{720, 64};
+
+}  // namespace
+
+void LoadingScene::Register() { engine::SceneManager::RegisterScene(kName, &LoadingScene::Build); }
+
+void LoadingScene::Build() {
+  GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = kBackdrop;
+  BuildAppObjects();
+  BuildTitle();
+}
+
+void LoadingScene::BuildAppObjects() {
+  GameObject::Create("GameManager")->AddComponent<GameManager>();
+  TransitionPanels::Build();
+  GameObject* music = GameObject::Create("SoundManager");
+  auto* source = music->AddComponent<engine::AudioSource>();
+  source->clip = engine::Resources::Load<engine::AudioClip>("Audio/Music");
+  source->loop = true;
+  source->volume = 0.6f;
+  music->AddComponent<SoundManager>();
+}
+
+// The game's emblem and name over the bar that fills while the first level gets ready.
+void LoadingScene::BuildTitle() {
+  GameObject* canvas = GameObject::Create<engine::RectTransform>("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  MenuParts::Picture(UiParts::Place("Emblem", canvas, kCentre, kCentre, {0, 330}, {420, 420}), "Emblem");
+  MenuParts::OutlinedLabel(UiParts::Place("TextGameName", canvas, kCentre, kCentre, {0, 0}, {1000, 190}), "StoryPick", 150);
+  UiParts::Label(UiParts::Place("TextTagline", canvas, kCentre, kCentre, {0, -130}, {1000, 80}),
+                 "Pick the right thing, save the day!", 46);
+
+  GameObject* bar = UiParts::Place("SliderLoading", canvas, kCentre, kCentre, {0, -520}, kBarSize);
+  MenuParts::Picture(bar, "SliderTrack");
+  auto* slider = bar->AddComponent<engine::Slider>();
+  GameObject* fill = UiParts::Place("Fill", bar, {0, 0.5f}, {0, 0.5f}, {0, 0}, kBarSize);
+  MenuParts::Picture(fill, "SliderFill");
+  slider->fillRect = UiParts::RectOf(fill);
+  slider->SetValueWithoutNotify(0);
+  UiParts::Label(UiParts::Place("TextLoading", canvas, kCentre, kCentre, {0, -610}, {600, 70}), "Loading...", 44);
+
+  canvas->AddComponent<Loading>()->slider = slider;
+}
+
+}  // namespace game
