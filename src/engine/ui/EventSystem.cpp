@@ -40,7 +40,8 @@ void EventSystem::ListenToWindow() {
   Window* window = Window::Current();
   if (!window || window == window_) return;
   window_ = window;
-  window->onEvent.Subscribe([this](const SDL_Event& event) {
+  window->onEvent.Subscribe([this, generation = generation_](const SDL_Event& event) {
+    if (generation != generation_) return;
     if (auto input = PointerInput::FromSdl(event)) Queue(*input);
   });
 }
@@ -48,6 +49,8 @@ void EventSystem::ListenToWindow() {
 void EventSystem::Reset() {
   queue_.clear();
   pointers_.clear();
+  window_ = nullptr;
+  ++generation_;
 }
 
 void EventSystem::Queue(const PointerInput& input) { queue_.push_back(input); }

@@ -36,7 +36,8 @@ class EventSystem {
   // Hooks the UI step into the frame and listens to the window's pointer events. Canvases call
   // it when they are shown; calling it again does nothing more.
   void Install();
-  // Forgets queued input and what every pointer was doing.
+  // Forgets queued input, what every pointer was doing and the window it listened to (it listens
+  // again at the next UI step).
   void Reset();
 
   void Queue(const PointerInput& input);
@@ -87,7 +88,9 @@ class EventSystem {
   std::vector<PointerInput> queue_;
   std::map<int64_t, PointerState> pointers_;
   int hook_ = 0;
-  Window* window_ = nullptr;
+  Window* window_ = nullptr;  // the window listened to
+  // Counts resets: a window's subscription made before the last reset hears nothing more.
+  int generation_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "UiFixture.h"
+#include "engine/app/Window.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IDropHandler.h"
@@ -309,6 +310,30 @@ TEST_F(UiEventsTest, FingersAndTheLeftMouseButtonBecomePointerInput) {
   SDL_Event hover{};
   hover.type = SDL_MOUSEMOTION;  // no button held
   EXPECT_FALSE(PointerInput::FromSdl(hover));
+}
+
+TEST_F(UiEventsTest, ClicksInTheWindowReachButtons) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::string error;
+  std::unique_ptr<Window> window = Window::Open("test", error);
+  ASSERT_TRUE(window) << error;
+  Screen::width = Window::kWidth;  // drawn at the window's size: half the reference
+  Screen::height = Window::kHeight;
+  GameObject* canvas = MakeCanvas();
+  int clicks = 0;
+  MakeButton("ButtonPlay", canvas, {0, -600}, {300, 120}, &clicks);  // centred 300 points below the middle
+
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = SDL_GetWindowID(window->sdlWindow());
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 270 + 60;
+    event.button.y = 480 + 300;
+    SDL_PushEvent(&event);
+  }
+  window->Frame();
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
