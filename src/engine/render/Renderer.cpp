@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +17,60 @@ namespace {
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToSdl(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+// A mesh that is one axis-aligned rectangle of one colour: where it goes and the texture
+// coordinates at its left, top, right and bottom edges.
+struct TexturedRect {
+  SDL_FRect dst;
+  float uLeft, vTop, uRight, vBottom;
+  Color color;
+};
+
+std::optional<TexturedRect> AsTexturedRect(const Mesh& mesh) {
+  if (mesh.vertices.size() != 4 || mesh.indices.size() != 6) return std::nullopt;
+  auto [minX, maxX] = std::minmax({mesh.vertices[0].x, mesh.vertices[1].x, mesh.vertices[2].x, mesh.vertices[3].x});
+  auto [minY, maxY] = std::minmax({mesh.vertices[0].y, mesh.vertices[1].y, mesh.vertices[2].y, mesh.vertices[3].y});
+  if (minX == maxX || minY == maxY) return std::nullopt;
+  TexturedRect rect{{minX, minY, maxX - minX, maxY - minY}, 0, 0, 0, 0, mesh.vertices[0].color};
+  std::optional<float> u[2], v[2];  // by edge: [0] left or top, [1] right or bottom
+  int corners = 0;
+  for (const Vertex& vertex : mesh.vertices) {
+    const bool left = vertex.x == minX, top = vertex.y == minY;
+    if ((!left && vertex.x != maxX) || (!top && vertex.y != maxY) || !(vertex.color == rect.color)) return std::nullopt;
+    auto& uEdge = u[left ? 0 : 1];
+    auto& vEdge = v[top ? 0 : 1];
+    if ((uEdge && *uEdge != vertex.u) || (vEdge && *vEdge != vertex.v)) return std::nullopt;
+    uEdge = vertex.u;
+    vEdge = vertex.v;
+    corners |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+  }
+  if (corners != 0b1111) return std::nullopt;
+  rect.uLeft = *u[0], rect.uRight = *u[1], rect.vTop = *v[0], rect.vBottom = *v[1];
+  return rect;
+}
+
+// SDL's software renderer can read past the end of a texture when it draws it as triangles
+// (SDL 2.26: a 2000 x 600 texture drawn at half size brought the game down), so a plain
+// textured rectangle, the commonest thing drawn, is copied instead; every renderer copies
+// rectangles fastest anyway.
+bool CopyRect(SDL_Renderer* renderer, const Mesh& mesh, const Texture& texture) {
+  const std::optional<TexturedRect> rect = AsTexturedRect(mesh);
+  if (!rect) return false;
+  const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  const SDL_Rect src{static_cast<int>(std::lround(std::min(rect->uLeft, rect->uRight) * w)),
+                     static_cast<int>(std::lround(std::min(rect->vTop, rect->vBottom) * h)),
+                     static_cast<int>(std::lround(std::abs(rect->uRight - rect->uLeft) * w)),
+                     static_cast<int>(std::lround(std::abs(rect->vBottom - rect->vTop) * h))};
+  if (src.w <= 0 || src.h <= 0) return true;
+  const int flip = (rect->uLeft > rect->uRight ? SDL_FLIP_HORIZONTAL : 0) | (rect->vTop > rect->vBottom ? SDL_FLIP_VERTICAL : 0);
+  const SDL_Color tint = ToSdl(rect->color);
+  SDL_SetTextureColorMod(texture.sdl(), tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture.sdl(), tint.a);
+  SDL_RenderCopyExF(renderer, texture.sdl(), &src, &rect->dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture.sdl(), 255);
+  return true;
+}
 
 }  // namespace
 
@@ -99,6 +154,7 @@ void Renderer::Clear(Color color) {
 
 void Renderer::DrawMesh(const Mesh& mesh, const Texture* texture) {
   if (mesh.empty()) return;
+  if (texture && CopyRect(renderer_, mesh, *texture)) return;
   sdlVertices_.resize(mesh.vertices.size());
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const Vertex& v = mesh.vertices[i];
