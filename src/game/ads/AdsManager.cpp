@@ -1,15 +1,33 @@
 #include "game/ads/AdsManager.h"
 
+#include "engine/core/SceneManager.h"
+#include "game/ads/GoogleAdmob.h"
+#include "game/ads/MaxSDKAds.h"
+
 namespace game {
 
+// The first facade stays registered for the whole run; a later one survives scene loads too,
+// and its drivers start as the first ones did.
 void AdsManager::Awake() {
   if (!Instance) Instance = this;
+  engine::SceneManager::DontDestroyOnLoad(gameObject());
 }
 
-// The mediation driver that shows the adverts is wired in with the ads work; until then a
-// request has nothing to show and play goes on.
-void AdsManager::ShowInterstitialAd() {}
-void AdsManager::ShowBanner() {}
-void AdsManager::ShowRewardAd() {}
+void AdsManager::Start() {
+  googleAds = GetComponent<GoogleAdmob>();
+  maxSdkAds = GetComponent<MaxSDKAds>();
+}
+
+void AdsManager::ShowBanner() {
+  if (maxSdkAds) maxSdkAds->ShowBanner();
+}
+
+void AdsManager::ShowInterstitialAd() {
+  if (maxSdkAds) maxSdkAds->ShowInterstitialAd();
+}
+
+void AdsManager::ShowRewardAd() {
+  if (maxSdkAds) maxSdkAds->ShowRewardAd();
+}
 
 }  // namespace game

@@ -5,22 +5,35 @@
 
 namespace game {
 
-// The ads facade: the one door through which play asks for adverts. Every caller tests
-// `Instance` first and goes on without an advert when no facade is registered.
+class GoogleAdmob;
+class MaxSDKAds;
+
+// The ads facade: the one door through which play asks for adverts, on the persistent ads
+// object beside its two drivers. Every request goes straight to the mediation driver. Every
+// caller tests `Instance` first and goes on without an advert when no facade is registered.
 class AdsManager : public engine::Component {
  public:
   static inline engine::Ref<AdsManager> Instance;
 
-  void Awake() override;
+  // Whole seconds before an interstitial is loaded again after it was dismissed or failed to
+  // display (both drivers read it).
+  int timeLoadIntersAd = 0;
 
-  // Asks for a full-screen advert between two moments of play. Play never waits for it: when
-  // none is ready the request only starts loading one.
-  virtual void ShowInterstitialAd();
-  // The banner along the screen's edge, asked for at the start of every Gameplay scene.
+  void Awake() override;
+  void Start() override;
+
+  // The banner along the bottom of the screen, asked for at the start of every Gameplay scene.
   virtual void ShowBanner();
+  // A full-screen advert between two moments of play. Play never waits for it: when none is
+  // ready the request only starts loading one.
+  virtual void ShowInterstitialAd();
   // Shows a rewarded advert when one is ready, else does nothing; a granted reward comes back
   // as GameplayController::ReceivedReward.
   virtual void ShowRewardAd();
+
+ private:
+  engine::Ref<GoogleAdmob> googleAds;  // kept, never called: every advert goes through mediation
+  engine::Ref<MaxSDKAds> maxSdkAds;
 };
 
 }  // namespace game

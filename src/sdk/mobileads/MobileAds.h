@@ -11,6 +11,10 @@ namespace sdk {
 // The mobile-ads SDK's start-up, and what its adverts share.
 class MobileAds {
  public:
+  // The SDK's published test units: they always serve the SDK's test advert, never a paid one.
+  static constexpr const char* kTestInterstitialUnitId = "mobile-pub-0000000000000000/9000000001";
+  static constexpr const char* kTestRewardedUnitId = "mobile-pub-0000000000000000/9000000002";
+
   // The callback runs once, when the start-up has taken its latency. Each call starts up anew.
   static void Initialize(std::function<void(const InitializationStatus&)> onComplete);
 

@@ -6,7 +6,13 @@
 
 namespace sdk {
 
+std::map<std::string, int>& AdServer::requests() {
+  static std::map<std::string, int> counts;
+  return counts;
+}
+
 void AdServer::Request(const std::string& format, Answer answer) {
+  ++requests()[format];
   const FormatSettings settings = SdkSettings::Current().For(format);
   PlatformWork::After(settings.latency, [format, answer = std::move(answer)] {
     const FormatSettings now = SdkSettings::Current().For(format);
@@ -22,5 +28,12 @@ void AdServer::Request(const std::string& format, Answer answer) {
 bool AdServer::DisplayFails(const std::string& format) {
   return SdkSettings::Current().Chance(SdkSettings::Current().For(format).displayFail);
 }
+
+int AdServer::Requests(const std::string& format) {
+  const auto found = requests().find(format);
+  return found == requests().end() ? 0 : found->second;
+}
+
+void AdServer::Reset() { requests().clear(); }
 
 }  // namespace sdk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,13 @@ class AdServer {
   static void Request(const std::string& format, Answer answer);
   // Whether showing a loaded advert of the format fails this time.
   static bool DisplayFails(const std::string& format);
+
+  // How many requests of the format the server has had this run, as its dashboard counts them.
+  static int Requests(const std::string& format);
+  static void Reset();
+
+ private:
+  static std::map<std::string, int>& requests();
 };
 
 }  // namespace sdk

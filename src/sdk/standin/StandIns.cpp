@@ -3,6 +3,7 @@
 #include "sdk/analytics/Analytics.h"
 #include "sdk/mediation/AdMediation.h"
 #include "sdk/mobileads/MobileAds.h"
+#include "sdk/standin/AdServer.h"
 #include "sdk/standin/FullScreenAds.h"
 #include "sdk/standin/PlatformWork.h"
 #include "sdk/standin/SdkSettings.h"
@@ -15,6 +16,7 @@ void StandIns::Reset() {
   FullScreenAds::Reset();
   AdMediation::Reset();
   MobileAds::Reset();
+  AdServer::Reset();
   Analytics::Reset();
   SdkSettings::Current().Reset();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/time/Routine.h"
+
+namespace game {
+
+// Has the analytics SDK check its dependencies once, on creation, and announces when they are
+// available. Events are sent whether or not the check has finished or succeeded.
+class FireBaseInit : public engine::Component {
+ public:
+  // Raised at most once, when the dependencies are available.
+  engine::Event<> onFirebaseInitialized;
+
+  void Awake() override;
+
+ private:
+  engine::Routine CheckDependencies();
+};
+
+}  // namespace game
