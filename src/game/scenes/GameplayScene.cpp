@@ -95,9 +95,14 @@ CorrectProgress* GameplayScene::BuildProgressPanel(GameObject* canvas) {
   auto* slider = bar->AddComponent<engine::Slider>();
   slider->minValue = 0;
   slider->maxValue = 1;
-  GameObject* fill = UiParts::Place("Fill", bar, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kBarWidth, 40});
-  UiParts::Panel(fill, UiParts::kFill, 20, false);
-  slider->fillRect = UiParts::RectOf(fill);
+  // The fill is cut, not squeezed, to the value, so its rounded ends keep their shape.
+  GameObject* fill = UiParts::Place("Fill", bar, kCentre, kCentre, {0, 0}, {kBarWidth, 40});
+  engine::Image* fillImage = UiParts::Panel(fill, UiParts::kFill, 20, false);
+  fillImage->type = engine::Image::Type::Filled;
+  fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
+  fillImage->fillAmount = 0;
+  fillImage->raycastTarget = false;
+  slider->onValueChanged.AddListener(fillImage, [fillImage, slider](float) { fillImage->fillAmount = slider->normalizedValue(); });
   auto* progress = bar->AddComponent<CorrectProgress>();
   BuildMarkers("GroupQuestion1", bar, 2);
   BuildMarkers("GroupQuestion2", bar, 3);
