@@ -15,6 +15,7 @@
 #include "game/play/SituationManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/TransitionLevel.h"
+#include "sdk/analytics/Analytics.h"
 
 namespace game {
 
@@ -221,6 +222,7 @@ void GameplayController::ReceivedReward() {
 
 // The next level is saved as reached before the transition starts.
 void GameplayController::NextLevel() {
+  sdk::Analytics::LogEvent("NextLevel");
   const int next = nextLevelUnlock;
   GamePreference::SetCurrentLevel(next);
   GamePreference::SetCurrentLevelSelect(next);
