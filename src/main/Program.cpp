@@ -14,8 +14,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphics.h"
+#include "game/play/LevelManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/LoadingScene.h"
 #include "main/FrameLoop.h"
-#include "main/PlaceholderLoadingScene.h"
+#include "main/GameplayScriptWords.h"
 #include "main/ProgramPaths.h"
 #include "main/ScreenshotCommand.h"
 #include "main/ScriptBuiltins.h"
@@ -37,6 +40,16 @@ std::string Quote(const std::string& text) {
     quoted += c;
   }
   return quoted + "\"";
+}
+
+// The counters of the live level manager (none outside the Gameplay scene).
+std::optional<int> PlayedLevel() {
+  if (!LevelManager::Instance) return std::nullopt;
+  return LevelManager::Instance->currentLevel;
+}
+std::optional<int> PlayedSituation() {
+  if (!LevelManager::Instance) return std::nullopt;
+  return LevelManager::Instance->situationNumber;
 }
 
 }  // namespace
@@ -71,7 +84,10 @@ void Program::RegisterScriptWords(ScriptVocabulary& vocabulary) {
 Program::Program(Options options) : options_(std::move(options)) {
   RegisterScriptWords(vocabulary_);
   UiScriptWords::ListIn(snapshot_);
-  PlaceholderLoadingScene::Register();
+  GameplayScriptWords::ListIn(snapshot_);
+  snapshot_.SetLevelSource(PlayedLevel, PlayedSituation);
+  RegisterTemplates();
+  RegisterScenes();
 }
 
 Program::~Program() {
@@ -102,8 +118,8 @@ bool Program::Prepare() {
     engine::Application::OverrideReachability(*options_.net ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                             : engine::NetworkReachability::NotReachable);
   engine::Application::isPlaying = true;
-  if (engine::SceneManager::LoadScene(PlaceholderLoadingScene::kName)) return true;
-  Complain(std::string("the first scene, ") + PlaceholderLoadingScene::kName + ", could not be built");
+  if (engine::SceneManager::LoadScene(LoadingScene::kName)) return true;
+  Complain(std::string("the first scene, ") + LoadingScene::kName + ", could not be built");
   return false;
 }
 

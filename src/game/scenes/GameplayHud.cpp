@@ -85,7 +85,9 @@ void GameplayHud::BuildPopupEndGame(GameplayController& controller, GameObject* 
 
   auto* end = popup->AddComponent<PopupEndGame>();
   end->btnSave = MenuParts::PillButton("ButtonSave", card, kCentre, {0, -230}, "ButtonGreen", "Continue", 70);
-  MenuParts::Picture(UiParts::Place("IconVideo", end->btnSave->gameObject(), {0, 0.5f}, kCentre, {70, 8}, {80, 80}),
+  // The label moves right to make room for the advert's film icon.
+  UiParts::RectOf(end->btnSave->gameObject()->child(0))->anchoredPosition.x += 45;
+  MenuParts::Picture(UiParts::Place("IconVideo", end->btnSave->gameObject(), {0, 0.5f}, kCentre, {75, 8}, {76, 76}),
                      "IconVideo");
   engine::Button* replay = MenuParts::PillButton("ButtonReplay", card, kCentre, {0, -420}, "ButtonPink", "Replay", 70);
   replay->gameObject()->SetActive(false);

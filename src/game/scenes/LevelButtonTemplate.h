@@ -10,7 +10,7 @@ namespace game {
 class LevelButtonTemplate {
  public:
   static constexpr const char* kName = "ButtonLevel";
-  static constexpr float kCell = 232;  // the largest badge (the current level's)
+  static constexpr float kCell = 220;  // the largest badge (the current level's)
 
   static void Register();
   static engine::GameObject* Build(engine::Transform* parent);

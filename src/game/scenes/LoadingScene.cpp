@@ -57,7 +57,7 @@ void LoadingScene::BuildTitle() {
   GameObject* bar = UiParts::Place("SliderLoading", canvas, kCentre, kCentre, {0, -520}, kBarSize);
   MenuParts::Picture(bar, "SliderTrack");
   auto* slider = bar->AddComponent<engine::Slider>();
-  GameObject* fill = UiParts::Place("Fill", bar, {0, 0.5f}, {0, 0.5f}, {0, 0}, kBarSize);
+  GameObject* fill = UiParts::Fill("Fill", bar);  // the slider stretches it to the value
   MenuParts::Picture(fill, "SliderFill");
   slider->fillRect = UiParts::RectOf(fill);
   slider->SetValueWithoutNotify(0);

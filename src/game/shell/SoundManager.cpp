@@ -1,0 +1,31 @@
+#include "game/shell/SoundManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/data/GamePreference.h"
+
+namespace game {
+
+// A later copy leaves, so the music plays on without a restart.
+void SoundManager::Awake() {
+  if (instance) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  engine::SceneManager::DontDestroyOnLoad(gameObject());
+}
+
+// The saved setting is read once a run; afterwards only the sound switch changes it.
+void SoundManager::Start() {
+  musicSource = GetComponent<engine::AudioSource>();
+  if (musicSource && engine::PlayerPrefs::HasKey(GamePreference::SoundToggle) && !GamePreference::GetSoundToggle())
+    musicSource->mute = true;
+}
+
+void SoundManager::OnOffSound(bool mute) {
+  if (musicSource) musicSource->mute = !mute;
+}
+
+}  // namespace game
