@@ -183,8 +183,16 @@ def r(v, digits=4):
     return 0.0 if v == 0 else v
 
 
-def clip_json(clip, rig, animated_channels, animated_slots, coloured_slots):
-    """The engine's animation entry: every channel, attachment and colour the level animates."""
+def rebased(value, comp, base):
+    """A value relative to a moved setup pose: offsets less the base, factors over it."""
+    if comp in ("sx", "sy"):
+        return value / base.get(comp, 1.0)
+    return value - base.get(comp, 0.0)
+
+
+def clip_json(clip, rig, animated_channels, animated_slots, coloured_slots, base):
+    """The engine's animation entry: every channel, attachment and colour the level animates.
+    `base` maps a bone to the values its setup pose was moved by (see Level.skeleton)."""
     bones = {}
     by_bone = {}
     for bone, comp in animated_channels:
@@ -198,7 +206,7 @@ def clip_json(clip, rig, animated_channels, animated_slots, coloured_slots):
             times = merge_times(*[ch.times(clip.duration) if ch else [0.0] for ch in channels])
             keys = []
             for t in times:
-                values = [clip.get(bone, c, t) for c in pair]
+                values = [rebased(clip.get(bone, c, t), c, base.get(bone, {})) for c in pair]
                 if prop == "rotate":
                     keys.append({"time": r(t), "angle": r(values[0], 3)})
                 else:

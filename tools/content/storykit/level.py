@@ -134,9 +134,17 @@ class Level:
             slots.update(k[1] for k in clip.start if k[0] == "slot")
             coloured.update(k[1] for k in clip.start if k[0] == "colour")
         animated = sorted(animated)
-        animations = {name: clip_json(clip, self.rig, animated, sorted(slots), sorted(coloured))
+        # The setup pose is the first frame of the pre-play animation, so whatever shows the
+        # skeleton before an animation starts (or after slots are reset) shows that scene.
+        first = self.clips["intro"].start if "intro" in self.clips else {}
+        base = {}
+        for key, value in first.items():
+            if key[0] not in ("slot", "colour"):
+                base.setdefault(key[0], {})[key[1]] = value
+        setup_attachments = {key[1]: value for key, value in first.items() if key[0] == "slot"}
+        animations = {name: clip_json(clip, self.rig, animated, sorted(slots), sorted(coloured), base)
                       for name, clip in self.clips.items()}
-        return self.rig.json(self.mix_default, self.mix_pairs, animations)
+        return self.rig.json(self.mix_default, self.mix_pairs, animations, base, setup_attachments)
 
     def write(self, assets):
         written = []

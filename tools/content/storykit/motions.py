@@ -227,3 +227,11 @@ def sine_path(t0, t1, period):
         out.append((t, math.sin(2 * math.pi * (t - t0) / period)))
         t += period / 8
     return out
+
+
+def jump_prop(clip, bone, t0, height=0.4, duration=0.4):
+    """A prop (an animal, a thing) hopping once where it is."""
+    clip.hold(t0, bone, "y")
+    base = clip.get(bone, "y", t0)
+    clip.key(t0 + duration / 2, bone, "out", y=base + height)
+    clip.key(t0 + duration, bone, "in", y=base)

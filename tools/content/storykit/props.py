@@ -3,7 +3,7 @@ or where a hand holds them). Each returns a Drawing written under Sprites/Props.
 
 import math
 
-from .draw import (Drawing, arc_points, band, circle, darker, ellipse, heart, inked, lighter, poly, rect,
+from .draw import (Drawing, arc_points, band, circle, darker, ellipse, heart, inked, lighter, oval, poly, rect,
                    rotate_points, rrect, star)
 
 BASE = "Sprites/Props/"
@@ -51,7 +51,9 @@ def hearts():
 
 
 def sweat():
-    return Drawing(BASE + "Sweat", inked([poly([(0, 0.3)] + arc_points(0, 0, 0.14, 0.14, 20, -200, 10)[1:], "#8fd0ff")],
+    """A drop of sweat by the temple; the origin is the head bone."""
+    x, y = 0.78, 1.2
+    return Drawing(BASE + "Sweat", inked([poly([(x, y + 0.3)] + arc_points(x, y, 0.14, 0.14, 20, -200, 10)[1:], "#8fd0ff")],
                                          0.03, "#3a7ab0"))
 
 
@@ -252,3 +254,222 @@ def flower(name, petal):
                [i * math.pi / 3 for i in range(6)]]
     shapes.append(circle(0, 0.55, 0.08, "#ffe070"))
     return Drawing(BASE + name, shapes)
+
+
+def plank(length=2.8):
+    """A wooden board, its middle at the origin."""
+    shapes = inked([rrect(-length / 2, -0.11, length, 0.22, 0.05, "#c8955a")])
+    shapes += [band([(-length / 2 + 0.2, 0.02), (length / 2 - 0.3, 0.0)], 0.025, "#a87440"),
+               circle(-length / 2 + 0.15, 0, 0.03, "#6a4a2a"), circle(length / 2 - 0.15, 0, 0.03, "#6a4a2a")]
+    return Drawing(BASE + "Plank", shapes)
+
+
+def ladder(height=4.6):
+    """Standing on its feet at the origin."""
+    rails = [rrect(-0.55, 0, 0.12, height, 0.05, "#c8955a"), rrect(0.43, 0, 0.12, height, 0.05, "#c8955a")]
+    rungs = [rect(-0.45, y, 0.9, 0.1, "#b07a40") for y in [0.45 + 0.6 * i for i in range(int((height - 0.4) / 0.6))]]
+    return Drawing(BASE + "Ladder", inked(rungs + rails, 0.035))
+
+
+def trampoline():
+    legs = [poly([(-1.1, 0), (-0.95, 0), (-0.7, 0.7), (-0.85, 0.7)], "#4a4f5a"),
+            poly([(1.1, 0), (0.95, 0), (0.7, 0.7), (0.85, 0.7)], "#4a4f5a")]
+    shapes = inked(legs + [rrect(-1.25, 0.62, 2.5, 0.26, 0.12, "#3a8fe0")], 0.035)
+    shapes.append(ellipse(0, 0.8, 1.0, 0.06, "#2a2a38"))
+    return Drawing(BASE + "Trampoline", shapes)
+
+
+def fan():
+    """A standing electric fan blowing to the right, its foot at the origin."""
+    blades = [oval(0.12, 2.0 + dy, 0.14, 0.5, "#bfe4ff", 0) for dy in (0.45, -0.45)]
+    shapes = inked([rrect(-0.6, 0, 1.2, 0.22, 0.1, "#e84a4a"), rect(-0.08, 0.2, 0.16, 1.3, "#9aa0aa"),
+                    circle(0, 2.0, 0.95, "#e8eef6")] + blades + [circle(0.12, 2.0, 0.16, "#e84a4a")], 0.04)
+    shapes += [band([(-0.8, 2.0 + dy), (0.8, 2.0 + dy)], 0.03, "#9aa0aa") for dy in (-0.5, 0, 0.5)]
+    return Drawing(BASE + "Fan", shapes)
+
+
+def skateboard():
+    deck = poly([(-0.9, 0.25), (0.9, 0.25), (1.05, 0.42), (0.9, 0.36), (-0.9, 0.36), (-1.05, 0.42)], "#ff8a3a")
+    shapes = inked([deck, circle(-0.6, 0.12, 0.12, "#2a2a32"), circle(0.6, 0.12, 0.12, "#2a2a32")], 0.035)
+    shapes.append(band([(-0.6, 0.31), (0.6, 0.31)], 0.04, "#ffd23a"))
+    return Drawing(BASE + "Skateboard", shapes)
+
+
+def kite(colour="#ff5a7a"):
+    """A diamond kite, its middle at the origin, with its tail hanging down."""
+    body = poly([(0, 0.9), (0.6, 0.1), (0, -0.9), (-0.6, 0.1)], colour)
+    shapes = [band([(0, -0.9), (0.2, -1.4), (-0.15, -1.9), (0.15, -2.4)], 0.05, "#5a5a5a")]
+    shapes += inked([body], 0.045)
+    shapes += [poly([(0, 0.9), (0.6, 0.1), (0, 0.1)], lighter(colour, 0.3)), poly([(0, -0.9), (-0.6, 0.1), (0, 0.1)], lighter(colour, 0.3))]
+    shapes += [band([(0, 0.9), (0, -0.9)], 0.03, INK), band([(-0.6, 0.1), (0.6, 0.1)], 0.03, INK)]
+    for i, y in enumerate((-1.4, -1.9, -2.4)):
+        shapes.append(poly([(-0.12 + 0.1 * (i % 2), y), (0.12 + 0.1 * (i % 2), y + 0.08), (0.1 * (i % 2), y - 0.12)],
+                           ("#ffd23a", "#3a8fe0", "#5fc04a")[i]))
+    return Drawing(BASE + "Kite", shapes)
+
+
+def big_tree(name="BigTree", leaf="#58a848", height=9.0):
+    """A tall tree with a wide crown, its trunk foot at the origin."""
+    trunk = poly([(-0.45, 0), (0.45, 0), (0.3, height * 0.65), (-0.3, height * 0.65)], "#8a5a3a")
+    branch = poly([(0.1, height * 0.45), (1.4, height * 0.62), (1.3, height * 0.68), (0.05, height * 0.55)], "#8a5a3a")
+    crowns = [circle(0, height * 0.78, 2.2, leaf), circle(-1.7, height * 0.68, 1.5, leaf), circle(1.7, height * 0.7, 1.6, leaf),
+              circle(-0.8, height * 0.95, 1.4, leaf), circle(0.9, height * 0.93, 1.3, leaf)]
+    shapes = inked([trunk, branch] + crowns, 0.06)
+    shapes += [circle(-0.7, height * 0.85, 0.6, lighter(leaf, 0.2)), circle(1.0, height * 0.75, 0.45, lighter(leaf, 0.2)),
+               circle(-1.6, height * 0.66, 0.35, lighter(leaf, 0.2))]
+    return Drawing(BASE + name, shapes)
+
+
+def burst(colour="#ffe14a", name="Burst"):
+    """A comic bang: a jagged star with a white heart."""
+    shapes = inked([star(0, 0, 0.9, 0.45, colour, 10, 90)], 0.04)
+    shapes.append(star(0, 0, 0.5, 0.28, "#ffffff", 10, 90))
+    return Drawing(BASE + name, shapes)
+
+
+def ball(colour="#e84a4a"):
+    """A football-sized ball, its middle at the origin."""
+    shapes = inked([circle(0, 0, 0.36, "#ffffff")], 0.04)
+    shapes += [poly([(0, 0.14), (0.13, 0.05), (0.08, -0.11), (-0.08, -0.11), (-0.13, 0.05)], colour)]
+    shapes += [poly(rotate_points([(-0.06, 0.3), (0.06, 0.3), (0, 0.36)], a), colour) for a in (0, 72, 144, 216, 288)]
+    return Drawing(BASE + "Ball", shapes)
+
+
+def broom():
+    """Held at the origin; the brush end is 2.6 up."""
+    shapes = inked([rect(-0.05, -0.4, 0.1, 3.0, "#b07a40"),
+                    poly([(-0.3, 2.55), (0.3, 2.55), (0.45, 3.4), (-0.45, 3.4)], "#e8c060")], 0.03)
+    shapes += [band([(x, 2.7), (x * 1.3, 3.35)], 0.03, "#c8a040") for x in (-0.2, 0, 0.2)]
+    shapes.append(rect(-0.32, 2.5, 0.64, 0.12, "#c84a3a"))
+    return Drawing(BASE + "Broom", shapes)
+
+
+def catapult():
+    """A seesaw launcher standing on the ground, its pivot at the origin."""
+    shapes = inked([poly([(-0.35, 0), (0.35, 0), (0, 0.6)], "#8a5a3a"), rrect(-1.4, 0.55, 2.8, 0.18, 0.06, "#c8955a"),
+                    rrect(-1.4, 0.55, 0.5, 0.45, 0.08, "#b07a40")], 0.035)
+    shapes.append(circle(0, 0.6, 0.08, "#5a4a3a"))
+    return Drawing(BASE + "Catapult", shapes)
+
+
+def dog(colour="#c48a50"):
+    """A dog standing on the ground, facing left, its feet at the origin."""
+    dark = darker(colour, 0.25)
+    legs = [rrect(x, 0, 0.2, 0.55, 0.08, colour) for x in (-0.75, -0.45, 0.35, 0.6)]
+    body = ellipse(0, 0.8, 0.95, 0.45, colour)
+    head = circle(-0.95, 1.35, 0.42, colour)
+    snout = ellipse(-1.32, 1.22, 0.25, 0.18, lighter(colour, 0.25))
+    ear = poly([(-0.8, 1.7), (-0.55, 1.55), (-0.6, 1.05), (-0.78, 1.15)], dark)
+    shapes = inked(legs + [body, head, snout, ear], 0.04)
+    shapes += [circle(-1.05, 1.45, 0.06, INK), circle(-1.52, 1.25, 0.08, INK), ellipse(0.1, 0.95, 0.4, 0.18, lighter(colour, 0.2)),
+               band(arc_points(-1.35, 1.16, 0.12, 0.06, 200, 340, 6), 0.03, INK)]
+    return Drawing(BASE + "Dog", shapes)
+
+
+def dog_tail(colour="#c48a50"):
+    return Drawing(BASE + "DogTail", inked([band([(0, 0), (0.25, 0.25), (0.35, 0.6)], 0.14, colour)], 0.035))
+
+
+def bone():
+    end = lambda x: [circle(x, 0.1, 0.12, "#fffaf0"), circle(x, -0.1, 0.12, "#fffaf0")]
+    return Drawing(BASE + "Bone", inked(end(-0.45) + end(0.45) + [rect(-0.45, -0.08, 0.9, 0.16, "#fffaf0")], 0.035, "#8a7a6a"))
+
+
+def soap():
+    shapes = inked([rrect(-0.35, -0.2, 0.7, 0.4, 0.12, "#ff9ad0")], 0.035)
+    shapes += [circle(0.3, 0.35, 0.12, "#dff4ffcc"), circle(0.05, 0.5, 0.09, "#dff4ffcc"), circle(-0.25, 0.38, 0.07, "#dff4ffcc"),
+               rrect(-0.2, -0.05, 0.3, 0.1, 0.04, "#ffc4e4")]
+    return Drawing(BASE + "Soap", shapes)
+
+
+def bubbles():
+    return Drawing(BASE + "Bubbles", [d for x, y, r in ((-0.6, 0.2, 0.25), (0.2, 0.6, 0.35), (0.8, 0.1, 0.2), (-0.1, 1.2, 0.22),
+                                                        (0.7, 1.0, 0.28), (-0.8, 0.9, 0.18))
+                                      for d in (circle(x, y, r, "#cfeeffaa"), circle(x - r * 0.35, y + r * 0.35, r * 0.25, "#ffffff"))])
+
+
+def frog():
+    shapes = inked([ellipse(0, 0.2, 0.3, 0.2, "#6cc04a"), circle(-0.15, 0.38, 0.1, "#6cc04a"), circle(0.15, 0.38, 0.1, "#6cc04a")],
+                   0.03)
+    shapes += [circle(-0.15, 0.4, 0.05, INK), circle(0.15, 0.4, 0.05, INK),
+               band(arc_points(0, 0.22, 0.14, 0.06, 200, 340, 6), 0.025, INK)]
+    return Drawing(BASE + "Frog", shapes)
+
+
+def fence(length, name="Fence"):
+    posts = [rrect(x, 0, 0.22, 1.6, 0.05, "#f4f0e8") for x in [i * 0.5 for i in range(int(length / 0.5) + 1)]]
+    rails = [rect(0, 0.45, length + 0.22, 0.14, "#e4ddd0"), rect(0, 1.1, length + 0.22, 0.14, "#e4ddd0")]
+    return Drawing(BASE + name, inked(rails + posts, 0.03, "#8a8070"))
+
+
+def shed():
+    wall = rect(-1.6, 0, 3.2, 2.8, "#c8754a")
+    roof = poly([(-2.0, 2.7), (2.0, 2.7), (1.6, 3.6), (-1.6, 3.6)], "#7a4a3a")
+    door = rect(-0.5, 0, 1.0, 1.9, "#8a5034")
+    shapes = inked([wall, roof, door], 0.05)
+    shapes += [rect(-1.6, y, 3.2, 0.04, "#b0643e") for y in (0.7, 1.4, 2.1)] + [circle(0.3, 0.95, 0.06, "#ffd040")]
+    return Drawing(BASE + "Shed", shapes)
+
+
+def bike_frame(colour="#3ab0b0", name="BikeFrame"):
+    """A bicycle without its wheels, standing on the ground at the origin (wheels at x -1.15 and
+    1.15, 0.75 up)."""
+    tubes = [((-1.15, 0.75), (-0.35, 1.95)), ((-0.35, 1.95), (-0.1, 0.75)), ((-0.1, 0.75), (-1.15, 0.75)),
+             ((-0.1, 0.75), (0.85, 1.85)), ((-0.3, 1.75), (0.85, 1.85)), ((0.85, 1.85), (1.15, 0.75)),
+             ((0.85, 1.85), (0.8, 2.25))]
+    shapes = [band([a, b], 0.12, INK) for a, b in tubes] + [band([a, b], 0.07, colour) for a, b in tubes]
+    shapes += inked([rrect(-0.65, 1.93, 0.6, 0.17, 0.08, "#3a3a44"), rrect(0.6, 2.2, 0.5, 0.12, 0.05, "#3a3a44"),
+                     circle(-0.1, 0.75, 0.17, "#9aa0aa")], 0.03)
+    return Drawing(BASE + name, shapes)
+
+
+def wheel():
+    shapes = [circle(0, 0, 0.75, INK), circle(0, 0, 0.69, "#3a3a44"), circle(0, 0, 0.56, "#e8eef6")]
+    shapes += [band([(0, 0), (0.56 * math.cos(math.radians(a)), 0.56 * math.sin(math.radians(a)))], 0.035, "#9aa0aa")
+               for a in range(0, 360, 45)]
+    shapes.append(circle(0, 0, 0.09, "#5a5a66"))
+    return Drawing(BASE + "Wheel", shapes)
+
+
+def pump():
+    """A floor pump standing at the origin; its handle is 1.6 up."""
+    shapes = inked([rrect(-0.45, 0, 0.9, 0.14, 0.06, "#3a3a44"), rrect(-0.12, 0.1, 0.24, 1.3, 0.06, "#e84a4a"),
+                    rect(-0.03, 1.35, 0.06, 0.3, "#9aa0aa"), rrect(-0.4, 1.6, 0.8, 0.14, 0.06, "#3a3a44")], 0.03)
+    shapes.append(band([(0.12, 0.3), (0.5, 0.15), (0.9, 0.4)], 0.05, "#3a3a44"))
+    return Drawing(BASE + "Pump", shapes)
+
+
+def tape():
+    shapes = inked([circle(0, 0, 0.45, "#d8d0b8")], 0.035)
+    shapes += [circle(0, 0, 0.28, "#f0ead8"), rect(0.25, -0.45, 0.6, 0.22, "#e8e0c8")]
+    return Drawing(BASE + "Tape", shapes)
+
+
+def tape_band():
+    """Tape wound round a tyre; the origin is the wheel's hub."""
+    return Drawing(BASE + "TapeBand", [band(arc_points(0, 0, 0.72, 0.72, a, a + 40, 5), 0.16, "#e8e0c8")
+                                      for a in range(-60, 100, 55)])
+
+
+def hiss():
+    return Drawing(BASE + "Hiss", [band([(0.1 * i, 0.2 * i), (0.35 + 0.1 * i, 0.35 + 0.2 * i)], 0.05, "#ffffff") for i in range(3)])
+
+
+def soot():
+    """Soot over the face; the origin is the head bone."""
+    shapes = [ellipse(x, y, rx, ry, "#3a3a40cc") for x, y, rx, ry in
+              ((0, 1.2, 0.35, 0.15), (-0.5, 0.55, 0.22, 0.15), (0.5, 0.6, 0.2, 0.14), (0.05, 0.25, 0.18, 0.1))]
+    shapes += [circle(x, y, 0.06, "#3a3a40") for x, y in ((-0.3, 1.45), (0.35, 1.4), (-0.7, 0.3), (0.72, 0.9))]
+    return Drawing(BASE + "Soot", shapes)
+
+
+def smoke():
+    return Drawing(BASE + "Smoke", [circle(x, y, r, "#9a9aa4aa") for x, y, r in ((0, 0, 0.3), (0.3, 0.4, 0.25), (-0.1, 0.8, 0.22))])
+
+
+def ice_cream():
+    """A cone held at the origin."""
+    shapes = inked([poly([(-0.22, 0.35), (0.22, 0.35), (0, -0.3)], "#e0a060"), circle(0, 0.5, 0.24, "#ffb0d0"),
+                    circle(0, 0.82, 0.2, "#fff3c0")], 0.03)
+    shapes.append(circle(0.02, 1.05, 0.07, "#e84a4a"))
+    return Drawing(BASE + "IceCream", shapes)

@@ -102,6 +102,10 @@ class Rig:
     def setup_attachment(self, slot):
         return self.slot_entry(slot).get("attachment")
 
+    @staticmethod
+    def _rounded(bone_json):
+        return {k: (round(v, 4) if isinstance(v, float) else v) for k, v in bone_json.items()}
+
     # Posing, for the camera checks -------------------------------------------------------------
     def world(self, pose_of):
         """World matrices (a, b, c, d, x, y) of every bone; pose_of(bone) gives its local pose
@@ -119,10 +123,28 @@ class Rig:
                               pa * x + pc * y + px, pb * x + pd * y + py)
         return out
 
-    def json(self, mix_default, mix_pairs, animations):
+    def json(self, mix_default, mix_pairs, animations, base=None, setup_attachments=None):
+        """The skeleton file. `base` moves bones' setup poses (bone -> comp -> value, offsets
+        for x, y and rot, factors for sx and sy); `setup_attachments` replaces slots' setup
+        attachments (None shows nothing)."""
+        base = base or {}
+        bones = []
+        for bone in self.bones:
+            moved_by = base.get(bone.name, {})
+            bones.append(Bone(bone.name, bone.parent, bone.x + moved_by.get("x", 0), bone.y + moved_by.get("y", 0),
+                              bone.rotation + moved_by.get("rot", 0), bone.sx * moved_by.get("sx", 1),
+                              bone.sy * moved_by.get("sy", 1)).json())
+        slots = []
+        for entry in self.slots:
+            entry = dict(entry)
+            if setup_attachments and entry["name"] in setup_attachments:
+                entry.pop("attachment", None)
+                if setup_attachments[entry["name"]]:
+                    entry["attachment"] = setup_attachments[entry["name"]]
+            slots.append(entry)
         return {
-            "bones": [b.json() for b in self.bones],
-            "slots": self.slots,
+            "bones": [self._rounded(b) for b in bones],
+            "slots": slots,
             "skins": self.skins,
             "mix": {"default": mix_default,
                     "pairs": [{"from": a, "to": b, "duration": d} for a, b, d in mix_pairs]},
