@@ -25,6 +25,7 @@
 #include "main/ScriptPlaceholders.h"
 #include "main/ScriptRunner.h"
 #include "main/ScriptSession.h"
+#include "main/StandInSetup.h"
 #include "main/UiScriptWords.h"
 
 namespace game {
@@ -79,6 +80,7 @@ void Program::RegisterScriptWords(ScriptVocabulary& vocabulary) {
   ScriptBuiltins::Register(vocabulary);
   ScreenshotCommand::Register(vocabulary);
   UiScriptWords::Register(vocabulary);
+  StandInSetup::RegisterScriptWords(vocabulary);
 }
 
 Program::Program(Options options) : options_(std::move(options)) {
@@ -111,6 +113,10 @@ bool Program::Prepare() {
   }
   if (!LoadScript() || !OpenWindow() || !OpenDataDir()) return false;
   engine::Resources::SetRoot(options_.assets);
+  if (std::string error; !StandInSetup::Start(options_, error)) {
+    Complain(error);
+    return false;
+  }
   StartHeadlessGraphics();
   // Headless runs are for tests and CI: no sound device is opened.
   engine::AudioSystem::headless = options_.headless;

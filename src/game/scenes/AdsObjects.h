@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "sdk/standin/BannerStrip.h"
 
 namespace game {
 
@@ -9,6 +10,9 @@ class AdsObjects {
  public:
   // Seconds before an interstitial is loaded again after it was closed or failed to display.
   static constexpr int kTimeLoadIntersAd = 3;
+  // Canvas units at the bottom of the screen that the banner covers: widgets on the bottom
+  // edge of a scene stand on top of it.
+  static constexpr float kBannerRoom = sdk::BannerStrip::kBannerHeight;
 
   // The persistent ads object: the facade with both drivers, made by the loading scene.
   static engine::GameObject* BuildAdsObject();

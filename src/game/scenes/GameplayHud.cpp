@@ -1,3 +1,4 @@
+#include "game/scenes/AdsObjects.h"
 #include "game/scenes/GameplayHud.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ GameplayController* GameplayHud::Build(const GameplayScene::Parts& parts) {
 // Play waits low on the screen, over the empty item shelf; the map and settings buttons wait
 // in the top corners.
 void GameplayHud::BuildButtons(GameplayController& controller, GameObject* canvas) {
-  MenuParts::PillButton("ButtonPlay", canvas, kBottom, {0, 230}, "ButtonGreen", "PLAY", 84);
+  MenuParts::PillButton("ButtonPlay", canvas, kBottom, {0, AdsObjects::kBannerRoom + 230}, "ButtonGreen", "PLAY", 84);
   controller.btnMap = MenuParts::RoundButton("ButtonMap", canvas, kTopLeft, {125, kCornerButtonsY}, "RoundPink", "IconMap");
   engine::Button* setting =
       MenuParts::RoundButton("ButtonSetting", canvas, kTopRight, {-125, kCornerButtonsY}, "RoundBlue", "IconGear");

@@ -14,6 +14,7 @@
 #include "game/items/ItemSlot.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/LevelManager.h"
+#include "game/scenes/AdsObjects.h"
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/ItemTemplate.h"
 #include "game/scenes/UiParts.h"
@@ -131,9 +132,9 @@ GameObject* GameplayScene::BuildMarkers(const char* name, GameObject* bar, int c
   return group;
 }
 
-// The row of item buttons sits on a rounded shelf at the bottom of the screen.
+// The row of item buttons sits on a rounded shelf at the bottom of the screen, above the banner.
 GameObject* GameplayScene::BuildItemBar(GameObject* canvas) {
-  GameObject* shelf = UiParts::Place("ItemBar", canvas, kBottom, kBottom, {0, 60}, {1000, 300});
+  GameObject* shelf = UiParts::Place("ItemBar", canvas, kBottom, kBottom, {0, AdsObjects::kBannerRoom + 60}, {1000, 300});
   UiParts::Panel(shelf, UiParts::kPanel, 70)->raycastTarget = false;
   GameObject* row = UiParts::Fill("GroupChoiceItemAnswer", shelf);
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
@@ -144,7 +145,7 @@ GameObject* GameplayScene::BuildItemBar(GameObject* canvas) {
 
 // The slot takes dropped answers; the badge on its corner counts them.
 void GameplayScene::BuildAnswerSlot(GameObject* canvas) {
-  GameObject* slot = UiParts::Place("ItemSlot", canvas, {1, 0}, {1, 0}, {-60, 400}, {240, 240});
+  GameObject* slot = UiParts::Place("ItemSlot", canvas, {1, 0}, {1, 0}, {-60, AdsObjects::kBannerRoom + 400}, {240, 240});
   UiParts::Panel(slot, Color::FromBytes(255, 255, 255, 150), 48);
   slot->AddComponent<ItemSlot>();
   GameObject* counter = UiParts::Place("GroupTextAnswer", slot, {1, 1}, kCentre, {-20, -20}, {84, 84});

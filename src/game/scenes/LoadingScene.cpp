@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "game/scenes/AdsObjects.h"
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/TransitionPanels.h"
 #include "game/scenes/UiParts.h"
@@ -35,7 +36,10 @@ void LoadingScene::Build() {
 }
 
 void LoadingScene::BuildAppObjects() {
-  GameObject::Create("GameManager")->AddComponent<GameManager>();
+  GameObject* app = GameObject::Create("GameManager");
+  app->AddComponent<GameManager>();
+  AdsObjects::AddToAppObject(app);
+  AdsObjects::BuildAdsObject();
   TransitionPanels::Build();
   GameObject* music = GameObject::Create("SoundManager");
   auto* source = music->AddComponent<engine::AudioSource>();

@@ -46,8 +46,8 @@ void BannerStrip::Build() {
   backdrop_ = backdrop;
   GameObject* ad = UiBits::Box(name_, root, {0.5f, 0}, {0.5f, 0}, creative, Color::FromBytes(255, 214, 102), {0, 5});
   ad->AddComponent<engine::Button>()->onClick.AddListener([clicked = onClicked_] { clicked(); });
-  const char* text = size_ == Size::Banner ? "StoryPick - new stories every week - PLAY" : "StoryPick\nnew stories\nevery week";
-  UiBits::Label(name_ + "Label", ad, text, size_ == Size::Banner ? 48 : 80, Color::FromBytes(54, 33, 84));
+  const char* text = size_ == Size::Banner ? "StoryPick: new stories every week!" : "StoryPick\nnew stories\nevery week";
+  UiBits::Label(name_ + "Label", ad, text, size_ == Size::Banner ? 44 : 80, Color::FromBytes(54, 33, 84));
 }
 
 }  // namespace sdk

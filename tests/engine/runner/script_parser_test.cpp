@@ -108,7 +108,7 @@ drop Dress1
 pause
 resume
 network off
-ads fill=0,delay=2
+ads fill=0,latency=2
 close-ad
 clock +24
 pref-set CurrentLevel 4

@@ -113,7 +113,7 @@ TEST_F(ScriptRun, ConditionsExplainWhyTheyDoNotHold) {
       {"expect level 3", "no level is being played"},
       {"expect text TxtLevel 3", "no active object 'TxtLevel'"},
       {"tap ButtonPlay", "'ButtonPlay' has no button"},
-      {"close-ad", "close-ad needs an advert SDK stand-in, which this build does not have yet"},
+      {"close-ad", "no advert is on screen"},
       {"wait-until nopref Coins 0.5", "not so after 0.5 s: \"Coins\" is 5"},
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.line).message, "script line 1: " + c.line + ": " + c.why);
@@ -167,11 +167,11 @@ expect nopref Gone)")
 
 TEST_F(ScriptRun, NetworkClockAndAdSettingsChangeFromThatLineOn) {
   const auto before = Clock::UtcNow();
-  EXPECT_FALSE(Run("network off\nclock +24\nads fill=0,delay=2\nads fill=1").failed);
+  EXPECT_FALSE(Run("network off\nclock +24\nads fill=0,latency=2\nads fill=1").failed);
   EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
   EXPECT_GE(Clock::UtcNow() - before, std::chrono::hours(24));
   EXPECT_EQ(ads.Get("fill"), "1");
-  EXPECT_EQ(ads.Get("delay"), "2");
+  EXPECT_EQ(ads.Get("latency"), "2");
   EXPECT_FALSE(Run("network on").failed);
   EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
 }

@@ -1,0 +1,74 @@
+#include "main/StandInSetup.h"
+
+#include <filesystem>
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "main/FrameLoop.h"
+#include "main/ScriptSession.h"
+#include "sdk/analytics/Analytics.h"
+#include "sdk/standin/FullScreenAds.h"
+#include "sdk/standin/SdkSettings.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSettingsFile = "config/sdk.json";
+
+Parsed<Step> ParseAds(const ScriptArgs& args, const ScriptVocabulary&) {
+  const std::string spec = args.Text();
+  StandInSettings pairs;
+  std::string why = "no settings";
+  sdk::SdkSettings trial = sdk::SdkSettings::Current();
+  if (args.empty() || !pairs.Apply(spec, why) || !trial.Apply(pairs.values(), why))
+    return Parsed<Step>::Error("expected ads key=value,... (" + why + ")");
+  return Parsed<Step>::Ok([spec, values = pairs.values()](ScriptSession& session) {
+    std::string error;
+    session.ads.Apply(spec, error);
+    if (!sdk::SdkSettings::Current().Apply(values, error)) return StepResult::Fail(error);
+    return StepResult::Next();
+  });
+}
+
+// Waits while the advert plays (the frames it holds go on), then taps its close button.
+StepResult CloseAd(ScriptSession& session) {
+  using sdk::FullScreenAds;
+  if (!FullScreenAds::IsShowing()) return StepResult::Fail("no advert is on screen");
+  session.frames.RunUntil([] { return FullScreenAds::CloseOffered() || !FullScreenAds::IsShowing(); },
+                          FullScreenAds::Remaining() + 1);
+  if (!FullScreenAds::CloseOffered()) return StepResult::Fail("the advert offers no close button");
+  auto* rect = dynamic_cast<engine::RectTransform*>(FullScreenAds::CloseButton()->transform());
+  const auto centre = rect ? rect->ScreenCenter() : std::nullopt;
+  if (!centre) return StepResult::Fail("the close button is not on screen");
+  engine::EventSystem::Instance().QueueTap(*centre);
+  session.frames.Step();
+  if (FullScreenAds::IsShowing()) return StepResult::Fail("the close button did not take the tap");
+  return StepResult::Next();
+}
+
+}  // namespace
+
+bool StandInSetup::Start(const Options& options, std::string& error) {
+  sdk::SdkSettings& settings = sdk::SdkSettings::Current();
+  settings.Reset();
+  const auto file = options.assets / kSettingsFile;
+  std::error_code missing;
+  if (std::filesystem::exists(file, missing) && !settings.ApplyFile(file, error)) return false;
+  if (!settings.Apply(options.ads.values(), error)) {
+    error = "--ads: " + error;
+    return false;
+  }
+  sdk::Analytics::SetDataDir(options.dataDir);
+  return true;
+}
+
+void StandInSetup::RegisterScriptWords(ScriptVocabulary& vocabulary) {
+  vocabulary.AddCommand("ads", ParseAds);
+  vocabulary.AddCommand("close-ad", [](const ScriptArgs& args, const ScriptVocabulary&) {
+    if (!args.empty()) return Parsed<Step>::Error("expected close-ad alone");
+    return Parsed<Step>::Ok(Step(CloseAd));
+  });
+}
+
+}  // namespace game
