@@ -42,7 +42,13 @@ constexpr float kBarWidth = 560;
 
 }  // namespace
 
-void GameplayScene::Register() { engine::SceneManager::RegisterScene(kName, [] { GameplayHud::Build(Build()); }); }
+// The analytics diagnostic rides along, so each Gameplay scene that ends reports a level end.
+void GameplayScene::Register() {
+  engine::SceneManager::RegisterScene(kName, [] {
+    GameplayHud::Build(Build());
+    AdsObjects::BuildAnalyticsTest();
+  });
+}
 
 GameplayScene::Parts GameplayScene::Build() {
   Parts parts{};
