@@ -1,0 +1,79 @@
+#include "../flow/FlowFixture.h"
+#include "engine/ui/Slider.h"
+#include "game/scenes/TransitionPanels.h"
+
+using namespace flow_test;
+using game::GamePreference;
+
+namespace {
+
+class TransitionTest : public FlowTest {};
+
+TEST_F(TransitionTest, TheLoadingBarFillsForASecondAndOnlyThenOpensGameplay) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Loading"));
+  engine::Ref<engine::Slider> bar = Find("SliderLoading")->GetComponent<engine::Slider>();
+  EXPECT_EQ(bar->value(), 0);
+  RunTo(1 - 1.0 / 60);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Loading");
+  EXPECT_GT(bar->value(), 0.99f);
+  EXPECT_LT(bar->value(), 1);
+  Frame();
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Gameplay") << "opened the frame the bar is full";
+  WaitForGameplay();
+  EXPECT_EQ(Level().currentLevel, 1);
+  EXPECT_EQ(Pref(GamePreference::CurrentLevel), 1);
+}
+
+TEST_F(TransitionTest, ASecondControllerLeavesAndTheFirstKeepsReachingTheLiveGameplay) {
+  StartLevel(10);
+  game::TransitionLevel* first = &Transition();
+  engine::Ref<game::TransitionLevel> second = game::TransitionPanels::Build();
+  EXPECT_EQ(game::TransitionLevel::instance.get(), first);
+  Frame();
+  EXPECT_FALSE(second) << "gone at the end of its first frame";
+
+  WinLevel();
+  RunUntil([] { return Active("PanelLevelComplete"); });
+  Tap("ButtonBackToLevel1");
+  EXPECT_EQ(game::AppData::level, 1);
+  EXPECT_FALSE(HasPref(GamePreference::CurrentLevel));
+  RunUntil([] { return game::LevelManager::Instance && game::LevelManager::Instance->currentLevel == 1; });
+}
+
+TEST_F(TransitionTest, AnEmptySceneNameShowsNoCover) {
+  StartLevel(4);
+  Transition().FadeTrasition("");
+  Transition().TrasitionLevel("");
+  Frames(90);
+  EXPECT_FALSE(Active("FadeOverlay"));
+  EXPECT_FALSE(Active("PanelFadeIn"));
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Gameplay");
+  EXPECT_EQ(Level().currentLevel, 4);
+}
+
+// Level 4 tells a story with no character to picture: the panel keeps the last one shown.
+TEST_F(TransitionTest, ALevelWithoutACharacterLeavesTheWinPicturesAsTheyWere) {
+  StartLevel(4);
+  Transition().bothWin->SetActive(false);
+  Transition().girlWin->SetActive(true);
+  Transition().boyWin->SetActive(false);
+  WinLevel();
+  RunUntil([] { return Active("PanelLevelComplete"); });
+  EXPECT_TRUE(Active("GirlWin"));
+  EXPECT_FALSE(Active("BothWin"));
+  EXPECT_FALSE(Active("BoyWin"));
+}
+
+TEST_F(TransitionTest, TheReplayFadeCoversForHalfASecondThenUncovers) {
+  StartLevel(4);
+  const double start = engine::Time::realtimeSinceStartup;
+  Transition().StartCoroutine(Transition().IEFadeTrasitionGameOver());
+  EXPECT_TRUE(Active("FadeOverlay"));
+  EXPECT_EQ(Transition().fadeSceneAnim->currentState(), "FadeIn");
+  RunUntil([] { return Transition().fadeSceneAnim->currentState() == "FadeOut"; });
+  EXPECT_TIME(engine::Time::realtimeSinceStartup - start, 0.5);
+  RunUntil([] { return !Active("FadeOverlay"); });
+  EXPECT_TIME(engine::Time::realtimeSinceStartup - start, 0.5 + Transition().animClipFadeScene->length);
+}
+
+}  // namespace
