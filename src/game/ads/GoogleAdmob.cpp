@@ -62,7 +62,7 @@ void GoogleAdmob::RequestInterstitial() {
 }
 
 void GoogleAdmob::ShowIntersAds() {
-  if (interstitial->IsLoaded())
+  if (interstitial && interstitial->IsLoaded())
     interstitial->Show();
   else
     RequestInterstitial();
