@@ -272,7 +272,9 @@ def continue_at(p, n):
     if number == 2:
         p.after(0, camera_off)
     length = p.play("idle%d" % n, loop=True)
-    if number != 2:
+    # The idle's first cycle switches following off 0.1 s after it ends, unless the answer
+    # replaces the idle before that (a replaced animation raises nothing more).
+    if number != 2 and THINK >= length:
         p.act(p.t + length + 0.1, camera_off)
     p.act(p.t, load_settings)
 

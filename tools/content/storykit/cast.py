@@ -243,9 +243,11 @@ class Character:
         rig.slot(self.itemR, self.handR, {}, setup=None)
 
     # Props and looks --------------------------------------------------------------------------
-    def add(self, slot, name, drawing):
-        """An attachment for one of the character's slots (hat, fx, itemL, itemR, ...)."""
-        self.rig.add_attachment(slot, name, drawing)
+    def add(self, slot, name, drawing, rotation=0.0):
+        """An attachment for one of the character's slots (hat, fx, itemL, itemR, ...). A hand
+        turns with its arm, so a held thing is turned back by the arm's angle in the pose it
+        is held in (`rotation` = minus that angle) to show as drawn."""
+        self.rig.add_attachment(slot, name, drawing, rotation=rotation)
         return name
 
     @property

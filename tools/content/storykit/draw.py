@@ -183,10 +183,13 @@ class Drawing:
         shapes = [rounded(scaled(moved(s, dx, dy), ppu)) for s in self.shapes]
         return {"width": width, "height": height, "pivot": [0.5, 0.5], "shapes": shapes}
 
-    def attachment(self):
-        """The skeleton attachment that shows this drawing with its origin on the bone."""
-        cx, cy = self.centre
+    def attachment(self, rotation=0.0):
+        """The skeleton attachment that shows this drawing with its origin on the bone, turned
+        about that origin by `rotation` degrees."""
+        (cx, cy), = rotate_points([self.centre], rotation)
         out = {"type": "sprite", "sprite": self.path, "x": round(cx, 4), "y": round(cy, 4)}
+        if rotation:
+            out["rotation"] = rotation
         if self.resolution != 1:
             out["scaleX"] = out["scaleY"] = 1 / self.resolution
         return out

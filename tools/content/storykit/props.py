@@ -3,8 +3,8 @@ or where a hand holds them). Each returns a Drawing written under Sprites/Props.
 
 import math
 
-from .draw import (Drawing, arc_points, band, circle, darker, ellipse, heart, inked, lighter, oval, poly, rect,
-                   rotate_points, rrect, star)
+from .draw import (Drawing, arc_points, band, circle, darker, ellipse, heart, inked, lighter, moved, oval, poly,
+                   rect, rotate_points, rrect, star)
 
 BASE = "Sprites/Props/"
 INK = "#3d2b2b"
@@ -473,3 +473,432 @@ def ice_cream():
                     circle(0, 0.82, 0.2, "#fff3c0")], 0.03)
     shapes.append(circle(0.02, 1.05, 0.07, "#e84a4a"))
     return Drawing(BASE + "IceCream", shapes)
+
+
+def carrot():
+    """A carrot nose pointing right, its root end at the origin."""
+    shapes = inked([poly([(0, 0.12), (0.75, 0.0), (0, -0.12)], "#ff8a2a")], 0.03)
+    shapes += [band([(0.2, 0.08), (0.25, -0.05)], 0.025, "#d06a1a"), band([(0.42, 0.05), (0.45, -0.03)], 0.025, "#d06a1a"),
+               poly([(0, 0.05), (-0.22, 0.2), (-0.16, 0.0), (-0.24, -0.12), (0, -0.04)], "#5fb04a")]
+    return Drawing(BASE + "Carrot", shapes)
+
+
+def banana():
+    outer = arc_points(0.4, 0.55, 0.6, 0.6, 200, 330, 10)
+    inner = arc_points(0.4, 0.62, 0.5, 0.5, 330, 200, 10)
+    shapes = inked([poly(outer + inner, "#ffd84a")], 0.035)
+    shapes += [circle(outer[0][0] + 0.02, outer[0][1] + 0.02, 0.05, "#6a4a2a")]
+    return Drawing(BASE + "Banana", shapes)
+
+
+def scarf(colour="#e84a4a", name="Scarf"):
+    """Worn round the neck; the origin is the torso bone (the neck is 1.1 above it)."""
+    shapes = inked([rrect(-0.48, 0.92, 0.96, 0.28, 0.12, colour), rrect(0.1, 0.3, 0.26, 0.75, 0.1, colour)], 0.035)
+    shapes += [rect(-0.4 + 0.2 * i, 0.95, 0.08, 0.22, lighter(colour, 0.35)) for i in range(4)]
+    shapes += [rect(0.12, 0.3 + 0.1 * i, 0.22, 0.04, "#ffffff") for i in range(2)]
+    return Drawing(BASE + name, shapes)
+
+
+def ice_block(name="IceBlock"):
+    """A block of ice round a character standing at the origin."""
+    shapes = inked([rrect(-1.15, -0.05, 2.3, 4.5, 0.35, "#bfeaff99")], 0.05, "#7ab8d8")
+    shapes += [poly([(-0.9, 4.1), (-0.6, 4.3), (-0.2, 2.4), (-0.5, 2.2)], "#ffffff88"),
+               poly([(0.6, 1.2), (0.8, 1.4), (0.95, 0.6), (0.75, 0.4)], "#ffffff66")]
+    return Drawing(BASE + name, shapes)
+
+
+def snowflakes(width=14, height=14):
+    """Falling snow; like the rain sheet, it can scroll down by 2 and look the same."""
+    shapes = []
+    for row in range(int(height / 2) + 2):
+        for col in range(int(width / 1.1)):
+            x = -width / 2 + col * 1.1 + (0.55 if row % 2 else 0) + ((col * 29) % 5) * 0.06
+            y = row * 2.0 + ((col * 17) % 7) * 0.25
+            shapes.append(circle(x, y, 0.07 + ((col + row) % 3) * 0.02, "#ffffff"))
+    return Drawing(BASE + "Snow", shapes, resolution=0.5)
+
+
+def stars_sky(left, right, bottom, top, name="Stars"):
+    shapes = []
+    for i in range(40):
+        x = left + (right - left) * ((i * 37) % 100) / 100
+        y = bottom + (top - bottom) * ((i * 53) % 100) / 100
+        shapes.append(star(x, y, 0.12 + (i % 3) * 0.04, 0.05, "#fff6c8", 4, 0))
+    return Drawing(BASE + name, shapes, resolution=1)
+
+
+def lasso():
+    """A coiled rope held in the hand at the origin."""
+    shapes = [band(arc_points(0, -0.25, 0.32, 0.4, a, a + 300, 14), 0.07, "#c8a060") for a in (0,)]
+    shapes += [band(arc_points(0.05, -0.3, 0.24, 0.3, 30, 330, 12), 0.07, "#b08a4a")]
+    return Drawing(BASE + "Lasso", shapes)
+
+
+def rope(length):
+    """A taut rope from the origin towards +x, `length` long."""
+    return Drawing(BASE + "Rope%d" % round(length * 10), [band([(0, 0), (length, -0.15)], 0.06, "#c8a060")])
+
+
+def duck():
+    """A duck swimming or flying, facing left, its middle at the origin."""
+    shapes = inked([ellipse(0, 0, 0.55, 0.35, "#ffffff"), circle(-0.45, 0.4, 0.25, "#ffffff"),
+                    poly([(-0.7, 0.42), (-0.95, 0.36), (-0.7, 0.3)], "#ff9a2a")], 0.035)
+    shapes += [circle(-0.5, 0.48, 0.04, INK), ellipse(0.1, 0.08, 0.3, 0.14, "#e8eef6")]
+    return Drawing(BASE + "Duck", shapes)
+
+
+def duck_wing():
+    return Drawing(BASE + "DuckWing", inked([poly([(0, 0), (0.6, 0.7), (0.45, 0.1)], "#f0f4fa")], 0.03))
+
+
+def fishing_rod():
+    """Held at the origin; the rod points up and to the right, the line hanging from its tip."""
+    shapes = [band([(0, -0.2), (1.6, 2.2)], 0.08, "#8a5a3a"), band([(1.6, 2.2), (1.7, 0.3)], 0.02, "#5a5a5a")]
+    shapes += inked([circle(0.15, 0.05, 0.12, "#3a3a44"), circle(1.7, 0.3, 0.09, "#e84a4a")], 0.02)
+    return Drawing(BASE + "FishingRod", shapes)
+
+
+def fish(colour="#ff9a3a"):
+    shapes = inked([ellipse(0, 0, 0.45, 0.25, colour), poly([(0.4, 0), (0.75, 0.25), (0.75, -0.25)], colour)], 0.035)
+    shapes += [circle(-0.25, 0.06, 0.05, INK), band([(-0.05, 0.18), (-0.05, -0.18)], 0.03, darker(colour, 0.2))]
+    return Drawing(BASE + "Fish", shapes)
+
+
+def tent():
+    shapes = inked([poly([(-2.0, 0), (2.0, 0), (0, 2.8)], "#e8884a"), poly([(-0.55, 0), (0.55, 0), (0, 1.5)], "#6a3a2a")], 0.05)
+    shapes += [band([(0, 2.8), (0, 3.2)], 0.06, "#5a4a3a"), poly([(0, 3.2), (0.5, 3.05), (0, 2.95)], "#ffd23a")]
+    return Drawing(BASE + "Tent", shapes)
+
+
+def campfire(lit=True):
+    logs = [band([(-0.6, 0.1), (0.6, 0.35)], 0.16, "#7a4a2a"), band([(-0.6, 0.35), (0.6, 0.1)], 0.16, "#8a5a3a")]
+    shapes = inked(logs, 0.03)
+    shapes += [circle(x, 0.05, 0.16, "#9aa0aa") for x in (-0.75, -0.35, 0.35, 0.75)]
+    if lit:
+        shapes += [poly([(-0.4, 0.3), (0.4, 0.3), (0.1, 1.4), (0, 0.9), (-0.2, 1.2)], "#ff7a2a"),
+                   poly([(-0.22, 0.3), (0.22, 0.3), (0.05, 0.95), (-0.08, 0.7)], "#ffd23a")]
+    return Drawing(BASE + ("Campfire" if lit else "CampfireOut"), shapes)
+
+
+def glow(colour="#ffd27a", radius=2.4, name="Glow"):
+    return Drawing(BASE + name, [circle(0, 0, radius * f, colour + "%02x" % a) for f, a in ((1.0, 30), (0.7, 40), (0.45, 50))])
+
+
+def eyes_in_dark():
+    return Drawing(BASE + "DarkEyes", [ellipse(x, 0, 0.12, 0.08, "#fff27a") for x in (-0.2, 0.2)] +
+                   [circle(x, 0, 0.04, "#2a2a30") for x in (-0.2, 0.2)])
+
+
+def owl():
+    body = ellipse(0, 0.55, 0.45, 0.55, "#9a7a5a")
+    shapes = inked([body, poly([(-0.4, 0.95), (-0.3, 1.25), (-0.15, 1.0)], "#9a7a5a"),
+                    poly([(0.4, 0.95), (0.3, 1.25), (0.15, 1.0)], "#9a7a5a")], 0.035)
+    shapes += [circle(x, 0.8, 0.17, "#ffffff") for x in (-0.18, 0.18)] + [circle(x, 0.8, 0.08, INK) for x in (-0.18, 0.18)]
+    shapes += [poly([(-0.06, 0.62), (0.06, 0.62), (0, 0.5)], "#ff9a2a"), ellipse(0, 0.35, 0.25, 0.2, "#c8a888")]
+    return Drawing(BASE + "Owl", shapes)
+
+
+def bear():
+    """A bear standing up, facing right, its feet at the origin."""
+    fur = "#7a5234"
+    shapes = inked([ellipse(0, 1.6, 1.0, 1.3, fur), circle(0.1, 3.2, 0.7, fur), circle(-0.45, 3.75, 0.25, fur),
+                    circle(0.65, 3.75, 0.25, fur), rrect(-0.7, 0, 0.5, 0.7, 0.2, fur), rrect(0.25, 0, 0.5, 0.7, 0.2, fur),
+                    rrect(0.7, 1.8, 0.9, 0.35, 0.17, fur)], 0.05)
+    shapes += [ellipse(0.35, 3.0, 0.3, 0.22, "#c8a070"), circle(0.5, 3.08, 0.08, INK), circle(-0.1, 3.35, 0.07, INK),
+               circle(0.35, 3.35, 0.07, INK), ellipse(0.0, 1.5, 0.55, 0.8, "#a07a54")]
+    shapes += [poly([(0.25, 2.85), (0.55, 2.85), (0.4, 2.7)], "#ffffff")]
+    return Drawing(BASE + "Bear", shapes)
+
+
+def trumpet():
+    """Held at the mouthpiece at the origin, the bell to the right."""
+    shapes = inked([rect(0, -0.06, 0.9, 0.12, "#ffc83a"), poly([(0.8, 0), (1.3, 0.35), (1.3, -0.35)], "#ffc83a"),
+                    rect(0.35, 0.06, 0.08, 0.18, "#e0a020"), rect(0.5, 0.06, 0.08, 0.18, "#e0a020")], 0.03)
+    return Drawing(BASE + "Trumpet", shapes)
+
+
+def notes():
+    def note(x, y):
+        return [ellipse(x, y, 0.13, 0.1, INK), rect(x + 0.09, y, 0.04, 0.45, INK), band([(x + 0.11, y + 0.45), (x + 0.3, y + 0.3)], 0.05, INK)]
+    return Drawing(BASE + "Notes", note(0, 0) + note(0.5, 0.4) + note(1.0, 0.1))
+
+
+def flashlight():
+    shapes = inked([rrect(-0.1, -0.14, 0.6, 0.28, 0.06, "#3a6fd8"), poly([(0.45, -0.2), (0.75, -0.28), (0.75, 0.28), (0.45, 0.2)], "#3a6fd8")],
+                   0.03)
+    shapes.append(rect(0.72, -0.24, 0.05, 0.48, "#fff6b0"))
+    return Drawing(BASE + "Flashlight", shapes)
+
+
+def beam(length=4.0):
+    return Drawing(BASE + "Beam", [poly([(0, -0.2), (length, -1.3), (length, 1.3), (0, 0.2)], "#fff6b066"),
+                                   poly([(0, -0.1), (length, -0.7), (length, 0.7), (0, 0.1)], "#fff6b055")])
+
+
+def swarm(colour="#3a3a44", name="Mosquitoes", wings="#ffffffaa"):
+    shapes = []
+    for x, y in ((-0.6, 0.2), (0.1, 0.6), (0.6, -0.1), (-0.2, -0.4), (0.5, 0.9), (-0.8, 0.8)):
+        shapes += [ellipse(x - 0.04, y + 0.09, 0.06, 0.09, wings), ellipse(x + 0.06, y + 0.09, 0.06, 0.09, wings),
+                   ellipse(x, y, 0.11, 0.06, colour)]
+    return Drawing(BASE + name, shapes)
+
+
+def bees():
+    shapes = []
+    for x, y in ((-0.6, 0.2), (0.1, 0.6), (0.6, -0.1), (-0.2, -0.4), (0.5, 0.9), (-0.8, 0.8), (0.9, 0.4)):
+        shapes += [ellipse(x - 0.05, y + 0.12, 0.08, 0.11, "#ffffffcc"), ellipse(x + 0.08, y + 0.12, 0.08, 0.11, "#ffffffcc"),
+                   ellipse(x, y, 0.16, 0.11, "#ffd23a"), rect(x - 0.04, y - 0.1, 0.05, 0.2, INK), rect(x + 0.06, y - 0.1, 0.04, 0.2, INK)]
+    return Drawing(BASE + "Bees", shapes)
+
+
+def spray_can():
+    shapes = inked([rrect(-0.18, -0.45, 0.36, 0.8, 0.08, "#5fc04a"), rect(-0.1, 0.35, 0.2, 0.15, "#d8d8e0")], 0.03)
+    shapes += [rect(-0.18, -0.1, 0.36, 0.15, "#ffffff")]
+    return Drawing(BASE + "BugSpray", shapes)
+
+
+def spray_cloud():
+    return Drawing(BASE + "SprayCloud", [circle(x, y, r, "#e8ffe0aa") for x, y, r in ((0.4, 0, 0.35), (0.9, 0.15, 0.45), (1.5, 0, 0.5))])
+
+
+def honey_jar():
+    shapes = inked([rrect(-0.3, -0.4, 0.6, 0.7, 0.15, "#ffb020"), rect(-0.32, 0.25, 0.64, 0.18, "#c87a3a")], 0.035)
+    shapes += [rect(-0.2, -0.15, 0.4, 0.2, "#fff2c0"), poly([(0.2, 0.25), (0.3, -0.1), (0.38, 0.25)], "#ffb020")]
+    return Drawing(BASE + "Honey", shapes)
+
+
+def bumps():
+    """Red bites on the face; the origin is the head bone."""
+    return Drawing(BASE + "Bumps", [circle(x, y, 0.1, "#ff6a6a") for x, y in ((-0.5, 1.1), (0.45, 0.5), (0.1, 1.35), (-0.3, 0.35),
+                                                                           (0.6, 1.0))])
+
+
+def marshmallow_stick():
+    return Drawing(BASE + "Marshmallow", [band([(0, 0), (1.4, 1.0)], 0.05, "#8a5a3a")] +
+                   inked([rrect(1.3, 0.92, 0.3, 0.22, 0.08, "#fff6ee")], 0.025))
+
+
+def barn():
+    wall = rect(-2.6, 0, 5.2, 3.8, "#d0443a")
+    roof = poly([(-3.0, 3.7), (3.0, 3.7), (0, 5.8)], "#8a3a3a")
+    shapes = inked([wall, roof, rect(-1.1, 0, 2.2, 2.6, "#b8382f")], 0.05)
+    shapes += [band([(-1.1, 0), (1.1, 2.6)], 0.1, "#ffffff"), band([(-1.1, 2.6), (1.1, 0)], 0.1, "#ffffff"),
+               rect(-1.1, 2.55, 2.2, 0.1, "#ffffff"), rrect(-0.4, 4.0, 0.8, 0.8, 0.1, "#ffffff")]
+    return Drawing(BASE + "Barn", shapes)
+
+
+def cow():
+    """A cow standing, facing left, its feet at the origin."""
+    legs = [rrect(x, 0, 0.25, 0.9, 0.08, "#ffffff") for x in (-1.1, -0.7, 0.5, 0.85)]
+    body = rrect(-1.35, 0.75, 2.7, 1.35, 0.5, "#ffffff")
+    head = rrect(-2.1, 1.4, 0.95, 1.05, 0.4, "#ffffff")
+    muzzle = rrect(-2.25, 1.3, 0.8, 0.5, 0.22, "#ffb8c8")
+    shapes = inked(legs + [body, head, muzzle, poly([(-1.9, 2.4), (-2.05, 2.75), (-1.75, 2.45)], "#e8dcc0"),
+                           poly([(-1.35, 2.4), (-1.2, 2.75), (-1.5, 2.45)], "#e8dcc0"),
+                           ellipse(0.3, 0.72, 0.3, 0.2, "#ffb8c8")], 0.045)
+    shapes += [ellipse(-0.5, 1.6, 0.45, 0.3, "#2a2a30"), ellipse(0.7, 1.3, 0.35, 0.28, "#2a2a30"),
+               ellipse(-1.75, 2.05, 0.18, 0.15, "#2a2a30"), circle(-1.85, 2.0, 0.07, INK), circle(-1.45, 2.0, 0.07, INK),
+               circle(-2.0, 1.5, 0.05, "#c87a8a"), circle(-1.7, 1.5, 0.05, "#c87a8a")]
+    return Drawing(BASE + "Cow", shapes)
+
+
+def steam():
+    return Drawing(BASE + "Steam", [circle(x, y, r, "#ffffffcc") for x, y, r in ((0, 0, 0.18), (0.15, 0.3, 0.22), (-0.05, 0.6, 0.2))])
+
+
+def hay():
+    shapes = inked([rrect(-0.5, -0.3, 1.0, 0.6, 0.15, "#e8c860")], 0.035)
+    shapes += [band([(x, -0.25), (x + 0.1, 0.25)], 0.03, "#c8a040") for x in (-0.3, -0.1, 0.1, 0.3)]
+    shapes.append(rect(-0.5, -0.05, 1.0, 0.1, "#c84a3a"))
+    return Drawing(BASE + "Hay", shapes)
+
+
+def haystack():
+    shapes = inked([poly([(-2.0, 0), (2.0, 0), (1.5, 1.8), (0.6, 2.6), (-0.6, 2.6), (-1.5, 1.8)], "#e8c860")], 0.05)
+    shapes += [band([(x, 0.2), (x * 0.7, 2.3)], 0.04, "#c8a040") for x in (-1.2, -0.6, 0, 0.6, 1.2)]
+    return Drawing(BASE + "Haystack", shapes)
+
+
+def drum():
+    """Hung at the belly; the origin is the drum's middle."""
+    shapes = inked([rrect(-0.45, -0.35, 0.9, 0.7, 0.1, "#e84a4a"), ellipse(0, 0.35, 0.45, 0.14, "#fff6e8")], 0.035)
+    shapes += [band([(-0.45, -0.3), (-0.15, 0.3), (0.15, -0.3), (0.45, 0.3)], 0.04, "#ffd23a")]
+    return Drawing(BASE + "Drum", shapes)
+
+
+def coop():
+    shapes = inked([rect(-1.4, 0.4, 2.8, 1.8, "#c8955a"), poly([(-1.7, 2.1), (1.7, 2.1), (0, 3.1)], "#8a5a3a"),
+                    rect(-1.3, 0, 0.15, 0.45, "#8a5a3a"), rect(1.15, 0, 0.15, 0.45, "#8a5a3a")], 0.045)
+    shapes += [rrect(-0.4, 0.5, 0.8, 1.0, 0.35, "#5a3a2a"), band([(-0.6, 0.35), (0.6, 0.05)], 0.06, "#b07a40")]
+    return Drawing(BASE + "Coop", shapes)
+
+
+def hen(colour="#ffffff", name="Hen"):
+    shapes = inked([ellipse(0, 0.45, 0.38, 0.3, colour), circle(-0.3, 0.78, 0.18, colour),
+                    poly([(0.3, 0.55), (0.55, 0.85), (0.45, 0.45)], colour),
+                    rect(-0.1, 0, 0.05, 0.2, "#ff9a2a"), rect(0.05, 0, 0.05, 0.2, "#ff9a2a")], 0.03)
+    shapes += [poly([(-0.45, 0.8), (-0.6, 0.74), (-0.45, 0.7)], "#ff9a2a"), circle(-0.33, 0.83, 0.035, INK),
+               poly([(-0.38, 0.93), (-0.28, 1.05), (-0.2, 0.92)], "#e84a4a"), ellipse(0.05, 0.45, 0.2, 0.12, darker(colour, 0.1))]
+    return Drawing(BASE + name, shapes)
+
+
+def corn_bag():
+    shapes = inked([rrect(-0.35, -0.4, 0.7, 0.75, 0.15, "#d8c8a0"), ellipse(0, 0.35, 0.3, 0.1, "#ffd84a")], 0.035)
+    shapes += [circle(x, 0.4, 0.05, "#ffc020") for x in (-0.15, 0, 0.15)]
+    return Drawing(BASE + "CornBag", shapes)
+
+
+def seeds():
+    return Drawing(BASE + "Seeds", [circle(x, y, 0.05, "#ffc020") for x, y in
+                                    ((-0.6, 0), (-0.3, 0.05), (0, -0.02), (0.35, 0.04), (0.6, 0), (-0.45, 0.12), (0.2, 0.12))])
+
+
+def whistle():
+    shapes = inked([rrect(-0.2, -0.12, 0.45, 0.24, 0.1, "#c8c8d8"), rect(0.2, -0.07, 0.25, 0.14, "#c8c8d8")], 0.025)
+    shapes.append(circle(-0.05, 0, 0.05, "#5a5a66"))
+    return Drawing(BASE + "Whistle", shapes)
+
+
+def egg():
+    return Drawing(BASE + "Egg", inked([ellipse(0, 0, 0.15, 0.2, "#fff6e8")], 0.025))
+
+
+def scarecrow():
+    shapes = inked([rect(-0.08, 0, 0.16, 3.2, "#8a5a3a"), rect(-1.2, 2.3, 2.4, 0.14, "#8a5a3a"),
+                    poly([(-0.6, 1.3), (0.6, 1.3), (0.7, 2.6), (-0.7, 2.6)], "#5a8ad8"),
+                    circle(0, 3.05, 0.42, "#e8d8a8")], 0.04)
+    shapes += [poly([(-1.25, 2.2), (-1.45, 2.0), (-1.2, 2.45)], "#e8c860"), poly([(1.25, 2.2), (1.45, 2.0), (1.2, 2.45)], "#e8c860"),
+               band([(-0.15, 3.15), (-0.05, 3.05)], 0.05, INK), band([(0.05, 3.15), (0.15, 3.05)], 0.05, INK),
+               band(arc_points(0, 2.95, 0.15, 0.08, 200, 340, 5), 0.04, INK)]
+    return Drawing(BASE + "Scarecrow", shapes)
+
+
+def straw_hat():
+    shapes = inked([ellipse(0, 0, 0.8, 0.15, "#e8c860"), rrect(-0.42, 0, 0.84, 0.45, 0.15, "#e8c860")], 0.035)
+    shapes.append(rect(-0.42, 0.05, 0.84, 0.1, "#c84a3a"))
+    return Drawing(BASE + "StrawHat", shapes)
+
+
+def crow():
+    shapes = inked([ellipse(0, 0.3, 0.35, 0.22, "#2a2a38"), circle(-0.28, 0.5, 0.16, "#2a2a38"),
+                    poly([(0.25, 0.35), (0.55, 0.5), (0.5, 0.25)], "#2a2a38")], 0.03, "#101018")
+    shapes += [poly([(-0.42, 0.52), (-0.62, 0.46), (-0.42, 0.42)], "#ffb020"), circle(-0.3, 0.55, 0.04, "#ffffff")]
+    return Drawing(BASE + "Crow", shapes)
+
+
+def crows(count=5, name="Crows"):
+    shapes = []
+    spots = ((-0.8, 0.0), (0.2, 0.3), (0.9, -0.1), (-0.3, 0.8), (0.6, 1.0), (-1.0, 1.1), (0.0, -0.4))[:count]
+    for x, y in spots:
+        shapes += [moved(s, x, y) for s in crow().shapes]
+    return Drawing(BASE + name, shapes)
+
+
+def bread():
+    shapes = inked([rrect(-0.45, -0.25, 0.9, 0.5, 0.22, "#d8924a")], 0.035)
+    shapes += [band([(x, 0.2), (x + 0.12, -0.05)], 0.04, "#f0c080") for x in (-0.25, 0, 0.25)]
+    return Drawing(BASE + "Bread", shapes)
+
+
+def mud_puddle():
+    return puddle("MudPatch", "#7a5532", 1.5)
+
+
+def shovel():
+    """Held at the handle top (the origin); the blade is 2 down."""
+    shapes = inked([rect(-0.05, -1.7, 0.1, 1.7, "#b07a40"), rrect(-0.2, -0.1, 0.4, 0.16, 0.06, "#3a3a44"),
+                    poly([(-0.3, -1.7), (0.3, -1.7), (0.25, -2.25), (0, -2.45), (-0.25, -2.25)], "#9aa8b8")], 0.03)
+    return Drawing(BASE + "Shovel", shapes)
+
+
+def dinner_fork(bent=False):
+    tines = [band([(x, 0.55), (x + (0.25 if bent else 0), 0.95)], 0.05, "#c8c8d8") for x in (-0.12, -0.04, 0.04, 0.12)]
+    shapes = [band([(0, -0.5), (0, 0.45)], 0.08, "#c8c8d8"), rrect(-0.16, 0.4, 0.32, 0.18, 0.06, "#c8c8d8")] + tines
+    return Drawing(BASE + ("ForkBent" if bent else "Fork"), inked(shapes, 0.025, "#6a6a78"))
+
+
+def seed_packet():
+    shapes = inked([rrect(-0.3, -0.4, 0.6, 0.8, 0.06, "#ffffff")], 0.03)
+    shapes += [flower_shape(0, 0.05, "#ff5a7a"), rect(-0.3, -0.4, 0.6, 0.2, "#5fc04a")]
+    return Drawing(BASE + "SeedPacket", shapes)
+
+
+def flower_shape(cx, cy, petal, size=0.1):
+    return poly([(cx + size * 2.2 * math.cos(a * math.pi / 5) * (1 if i % 2 == 0 else 0.55),
+                  cy + size * 2.2 * math.sin(a * math.pi / 5) * (1 if i % 2 == 0 else 0.55)) for i, a in enumerate(range(10))],
+                petal)
+
+
+def sprout():
+    """A seedling standing in the soil at the origin."""
+    shapes = inked([rect(-0.04, 0, 0.08, 0.6, "#5fb04a"), oval(-0.2, 0.55, 0.2, 0.1, "#6cc04a", 30),
+                    oval(0.2, 0.62, 0.2, 0.1, "#6cc04a", -30)], 0.025)
+    return Drawing(BASE + "Sprout", shapes)
+
+
+def bloom(petal="#ff5a7a", name="Bloom"):
+    """A flower on a tall stem standing at the origin."""
+    shapes = inked([rect(-0.05, 0, 0.1, 1.4, "#5fb04a"), oval(-0.25, 0.6, 0.25, 0.1, "#6cc04a", 30),
+                    oval(0.25, 0.9, 0.25, 0.1, "#6cc04a", -30)], 0.025)
+    shapes += inked([circle(0.32 * math.cos(a), 1.5 + 0.32 * math.sin(a), 0.22, petal)
+                     for a in [i * math.pi / 3 for i in range(6)]], 0.025)
+    shapes.append(circle(0, 1.5, 0.18, "#ffe070"))
+    return Drawing(BASE + name, shapes)
+
+
+def heat_waves():
+    return Drawing(BASE + "Heat", [band([(x + 0.1 * math.sin(i), 0.3 * i) for i in range(8)], 0.06, "#ffb04a88")
+                                   for x in (-0.6, 0, 0.6)])
+
+
+def dust():
+    return Drawing(BASE + "Dust", [circle(x, y, r, "#c8a878cc") for x, y, r in
+                                   ((0, 0, 0.4), (0.5, 0.3, 0.45), (-0.4, 0.4, 0.35), (0.1, 0.8, 0.4), (0.7, 0.9, 0.3))])
+
+
+def hand_fan():
+    """A paper fan held at its handle (the origin)."""
+    blades = poly([(0, 0)] + arc_points(0, 0, 0.9, 0.9, 40, 140, 10), "#ff8fb0")
+    shapes = inked([blades], 0.035) + [band([(0, 0), (0.9 * math.cos(math.radians(a)), 0.9 * math.sin(math.radians(a)))], 0.025,
+                                            "#c85a80") for a in range(40, 141, 20)]
+    shapes.append(rect(-0.05, -0.5, 0.1, 0.5, "#8a5a3a"))
+    return Drawing(BASE + "HandFan", shapes)
+
+
+def raincoat():
+    """Over the dress; the origin is the torso bone (hips)."""
+    coat = poly([(-0.45, 1.0), (-0.75, -0.5), (0.75, -0.5), (0.45, 1.0), (0.25, 1.15), (-0.25, 1.15)], "#ffd23a")
+    hood = ellipse(0, 1.95, 0.95, 0.85, "#ffd23a")
+    shapes = inked([coat], 0.045) + [rect(-0.04, -0.5, 0.08, 1.5, "#e0b020")]
+    shapes += [circle(0.15, y, 0.05, "#3a6fd8") for y in (0.7, 0.3, -0.1)]
+    return Drawing(BASE + "Raincoat", shapes), Drawing(BASE + "Hood", inked([hood], 0.045))
+
+
+def boot():
+    return Drawing(BASE + "Boot", inked([rrect(-0.15, -1.1, 0.32, 0.5, 0.08, "#3a8f4a"), rrect(-0.18, -1.12, 0.42, 0.18, 0.08, "#3a8f4a")],
+                                        0.03))
+
+
+def sponge(size=1.0, name="Sponge"):
+    shapes = inked([rrect(-0.4 * size, -0.25 * size, 0.8 * size, 0.5 * size, 0.1 * size, "#ffd84a")], 0.035)
+    shapes += [circle(x * size, y * size, 0.05 * size, "#e0b020") for x, y in ((-0.2, 0.1), (0.1, -0.1), (0.25, 0.12), (-0.05, 0.05))]
+    return Drawing(BASE + name, shapes)
+
+
+def rainbow():
+    colours = ("#ff5a5a", "#ffa03a", "#ffe04a", "#6cc04a", "#4a9ae8", "#8a6ad8")
+    shapes = []
+    for i, colour in enumerate(colours):
+        r = 4.0 - 0.3 * i
+        shapes.append(poly(arc_points(0, 0, r, r, 0, 180, 24) + arc_points(0, 0, r - 0.3, r - 0.3, 180, 0, 24), colour + "cc"))
+    return Drawing(BASE + "Rainbow", shapes, resolution=1)
+
+
+def soil_bed(width=3.6):
+    shapes = [rrect(-width / 2, -0.2, width, 0.5, 0.2, "#8a5a3a")]
+    shapes += [ellipse(-width / 2 + 0.5 + 0.8 * i, 0.2, 0.25, 0.08, "#a06a48") for i in range(int(width / 0.8))]
+    return Drawing(BASE + "SoilBed", shapes)
+
+
+def cracks():
+    return Drawing(BASE + "Cracks", [band([(x, 0.25), (x + 0.15, 0.1), (x + 0.05, -0.05)], 0.04, "#5a3a2a") for x in (-1.2, -0.3, 0.7)])

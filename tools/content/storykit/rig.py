@@ -78,13 +78,13 @@ class Rig:
                 self._add(name, skin, attachment_name, value)
         return name
 
-    def add_attachment(self, slot, attachment_name, value, skin="default"):
-        self._add(slot, skin, attachment_name, value)
+    def add_attachment(self, slot, attachment_name, value, skin="default", rotation=0.0):
+        self._add(slot, skin, attachment_name, value, rotation)
 
-    def _add(self, slot, skin, attachment_name, value):
+    def _add(self, slot, skin, attachment_name, value, rotation=0.0):
         if isinstance(value, Drawing):
             self.drawings[value.path] = value
-            value = value.attachment()
+            value = value.attachment(rotation)
         self.skins.setdefault(skin, {}).setdefault(slot, {})[attachment_name] = value
 
     def attachment_names(self, slot):
