@@ -98,6 +98,8 @@ struct WaitAwaiter {
 WaitAwaiter WaitForSeconds(double seconds);          // scaled game time
 WaitAwaiter WaitForSecondsRealtime(double seconds);  // realtimeSinceStartup
 WaitAwaiter NextFrame();
+// Name the predicate before awaiting (`auto ready = [&] {...}; co_await WaitUntil(ready);`): GCC 12
+// frees a lambda written inside the co_await expression too early.
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
 WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation);
 inline WaitAwaiter operator co_await(std::shared_ptr<AsyncOperation> operation) { return WaitFor(std::move(operation)); }
