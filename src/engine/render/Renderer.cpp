@@ -117,7 +117,9 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
 }
 
 bool Renderer::MakeTarget(int width, int height) {
-  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+  // ARGB8888 throughout (target and textures) spares the software renderer a format conversion
+  // of the whole source on every scaled, blended copy.
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                           std::max(1, width), std::max(1, height));
   if (!target) {
     Debug::LogError(std::string("headless target ") + std::to_string(width) + "x" + std::to_string(height) + ": " +
@@ -155,10 +157,17 @@ void Renderer::Clear(Color color) {
 void Renderer::DrawMesh(const Mesh& mesh, const Texture* texture) {
   if (mesh.empty()) return;
   if (texture && CopyRect(renderer_, mesh, *texture)) return;
+  // The software renderer's triangle filler can land one texel past a texture's last row or
+  // column (and read outside it) when a coordinate is at the far edge; keep them a texel in.
+  float uMax = 1, vMax = 1;
+  if (texture && isHeadless()) {
+    uMax = 1 - 1.0f / static_cast<float>(std::max(texture->width(), 1));
+    vMax = 1 - 1.0f / static_cast<float>(std::max(texture->height(), 1));
+  }
   sdlVertices_.resize(mesh.vertices.size());
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const Vertex& v = mesh.vertices[i];
-    sdlVertices_[i] = {{v.x, v.y}, ToSdl(v.color), {v.u, v.v}};
+    sdlVertices_[i] = {{v.x, v.y}, ToSdl(v.color), {std::clamp(v.u, 0.0f, uMax), std::clamp(v.v, 0.0f, vMax)}};
   }
   SDL_RenderGeometry(renderer_, texture ? texture->sdl() : nullptr, sdlVertices_.data(),
                      static_cast<int>(sdlVertices_.size()), mesh.indices.data(), static_cast<int>(mesh.indices.size()));
@@ -183,7 +192,9 @@ void Renderer::Present() {
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface) {
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  SDL_Surface* converted = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_Texture* texture = converted ? SDL_CreateTextureFromSurface(renderer_, converted) : nullptr;
+  if (converted) SDL_FreeSurface(converted);
   if (!texture) {
     Debug::LogError(std::string("texture: ") + SDL_GetError());
     return nullptr;
