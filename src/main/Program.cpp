@@ -22,7 +22,6 @@
 #include "main/ProgramPaths.h"
 #include "main/ScreenshotCommand.h"
 #include "main/ScriptBuiltins.h"
-#include "main/ScriptPlaceholders.h"
 #include "main/ScriptRunner.h"
 #include "main/ScriptSession.h"
 #include "main/StandInSetup.h"
@@ -75,8 +74,6 @@ int Program::Main(int argc, char** argv) {
 }
 
 void Program::RegisterScriptWords(ScriptVocabulary& vocabulary) {
-  // Placeholders first: a module that provides one of their words replaces it.
-  ScriptPlaceholders::Register(vocabulary);
   ScriptBuiltins::Register(vocabulary);
   ScreenshotCommand::Register(vocabulary);
   UiScriptWords::Register(vocabulary);

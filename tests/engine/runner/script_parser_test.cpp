@@ -166,7 +166,7 @@ TEST_F(ScriptParse, WaitUntilTakesATrailingTimeoutOnlyWhenTheConditionIsWhole) {
   EXPECT_EQ(error, "script line 1: wait-until level 3 2 1: expected level NUMBER");
 }
 
-TEST_F(ScriptParse, AModuleReplacesAPlaceholderByRegisteringTheSameName) {
+TEST_F(ScriptParse, RegisteringAWordAgainReplacesIt) {
   int parsed = 0;
   vocabulary.AddCommand("tap", [&parsed](const ScriptArgs& args, const ScriptVocabulary&) {
     ++parsed;
