@@ -50,27 +50,19 @@ class AuthoredContentTest : public ContentFixture {
     ContentFixture::SetUp();
     engine::Resources::SetRoot(fs::path(STORYPICK_SOURCE_DIR) / "assets");
   }
-  static std::vector<int> AuthoredLevels() {
-    std::vector<int> levels;
-    for (int level = 1; level <= 10; ++level)
-      if (fs::exists(fs::path(STORYPICK_SOURCE_DIR) / "assets/GameData/LevelData" / ("Level" + std::to_string(level) + ".json")))
-        levels.push_back(level);
-    return levels;
-  }
+  static constexpr int kLevels = 10;  // the game's levels; the last one is 10
 };
 
-TEST_F(AuthoredContentTest, EveryAuthoredLevelHasWhatItsStoryPlays) {
-  const std::vector<int> levels = AuthoredLevels();
-  ASSERT_FALSE(levels.empty());
-  for (int level : levels) Check(level);
-  ContentCheck::CheckWinPictures([this](const std::string& line) { problems.push_back(line); });
+TEST_F(AuthoredContentTest, EveryLevelHasWhatItsStoryPlays) {
+  const int count = ContentCheck::Run(kLevels, [this](const std::string& line) { problems.push_back(line); });
+  EXPECT_EQ(count, static_cast<int>(problems.size()));
   EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
 // Every animation of every level plays on the skeleton in each skin its cast wears, with no
 // error line (an attachment missing under a skin, a name the state does not know).
 TEST_F(AuthoredContentTest, EveryAnimationPlaysInEverySkinOfItsCast) {
-  for (int level : AuthoredLevels()) {
+  for (int level = 1; level <= kLevels; ++level) {
     auto record = engine::Resources::Load<game::LevelData>("GameData/LevelData/Level" + std::to_string(level));
     ASSERT_TRUE(record) << level;
     std::vector<std::string> skins = ContentCheck::NeededSkins(level, record->sex);

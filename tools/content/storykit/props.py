@@ -902,3 +902,211 @@ def soil_bed(width=3.6):
 
 def cracks():
     return Drawing(BASE + "Cracks", [band([(x, 0.25), (x + 0.15, 0.1), (x + 0.05, -0.05)], 0.04, "#5a3a2a") for x in (-1.2, -0.3, 0.7)])
+
+
+def parasol():
+    """A big beach umbrella standing in the sand at the origin."""
+    canopy = poly(arc_points(0, 4.2, 2.4, 1.2, 0, 180, 20), "#ff5a5a")
+    shapes = inked([rect(-0.06, 0, 0.12, 4.3, "#e8e8f0"), canopy], 0.045)
+    for i in range(6):
+        a0, a1 = 30 * i, 30 * i + 15
+        shapes.append(poly([(0, 4.2)] + arc_points(0, 4.2, 2.4, 1.2, a0, a1, 3), "#ffffff"))
+    shapes.append(circle(0, 5.45, 0.1, "#e8e8f0"))
+    return Drawing(BASE + "Parasol", shapes)
+
+
+def towel(colour="#3a8fe0", name="Towel"):
+    return Drawing(BASE + name, [rrect(-1.1, -0.08, 2.2, 0.2, 0.06, colour)] +
+                   [rect(-1.1 + 0.4 * i, -0.08, 0.2, 0.2, "#ffffff") for i in range(6)])
+
+
+def beach_ball():
+    colours = ("#ff5a5a", "#ffd23a", "#3a8fe0", "#ffffff")
+    shapes = inked([circle(0, 0, 0.42, "#ffffff")], 0.04)
+    for i in range(4):
+        shapes.append(poly([(0, 0)] + arc_points(0, 0, 0.42, 0.42, 90 * i, 90 * i + 60, 5), colours[i]))
+    shapes.append(circle(0, 0, 0.08, "#ffffff"))
+    return Drawing(BASE + "BeachBall", shapes)
+
+
+def net():
+    """A long-handled net held at the origin, the hoop about 2.2 up."""
+    shapes = [band([(0, -0.3), (0, 1.9)], 0.08, "#b07a40"), band(arc_points(0, 2.35, 0.45, 0.45, 0, 360, 16), 0.07, "#5a5a66")]
+    shapes += [band([(x, 2.0), (x * 0.4, 1.55)], 0.025, "#9aa0aa") for x in (-0.35, -0.1, 0.15, 0.38)]
+    shapes += [poly(arc_points(0, 2.35, 0.42, 0.42, 180, 360, 10) + [(0.2, 1.5), (-0.2, 1.5)], "#dde4ee88")]
+    return Drawing(BASE + "Net", shapes)
+
+
+def straw():
+    return Drawing(BASE + "Straw", inked([band([(0, 0), (0, 1.2), (0.3, 1.45)], 0.09, "#ff78b4")], 0.025) +
+                   [band([(0, 0.2 * i), (0, 0.2 * i + 0.1)], 0.09, "#ffffff") for i in range(5)])
+
+
+def crab(colour="#e8463a", name="Crab"):
+    shapes = inked([ellipse(0, 0.35, 0.45, 0.28, colour),
+                    band([(-0.35, 0.4), (-0.6, 0.65), (-0.55, 0.85)], 0.09, colour), band([(0.35, 0.4), (0.6, 0.65), (0.55, 0.85)], 0.09, colour),
+                    circle(-0.55, 0.9, 0.15, colour), circle(0.55, 0.9, 0.15, colour)] +
+                   [band([(x, 0.2), (x * 1.4, 0)], 0.05, colour) for x in (-0.35, -0.2, 0.2, 0.35)], 0.03)
+    shapes += [rect(-0.15, 0.55, 0.04, 0.2, INK), rect(0.11, 0.55, 0.04, 0.2, INK), circle(-0.13, 0.78, 0.06, "#ffffff"),
+               circle(0.13, 0.78, 0.06, "#ffffff"), circle(-0.13, 0.78, 0.03, INK), circle(0.13, 0.78, 0.03, INK)]
+    return Drawing(BASE + name, shapes)
+
+
+def bucket_beach():
+    shapes = inked([poly([(-0.4, 0.6), (0.4, 0.6), (0.3, -0.2), (-0.3, -0.2)], "#3ab0e8")], 0.035)
+    shapes += [band(arc_points(0, 0.6, 0.4, 0.45, 0, 180, 10), 0.04, "#5a5a66"), rect(-0.4, 0.45, 0.8, 0.12, "#ffd23a")]
+    return Drawing(BASE + "Bucket", shapes)
+
+
+def bell():
+    shapes = inked([poly([(-0.35, 0), (0.35, 0), (0.25, 0.5), (0.1, 0.65), (-0.1, 0.65), (-0.25, 0.5)], "#ffc83a"),
+                    circle(0, -0.05, 0.08, "#c89a20"), rect(-0.04, 0.62, 0.08, 0.3, "#8a5a3a")], 0.03)
+    return Drawing(BASE + "Bell", shapes)
+
+
+def sea(left, right, name):
+    """The sea behind the beach, its horizon 1.8 above the sand."""
+    shapes = [rect(left, 0, right - left, 1.8, "#4aa8e0"), rect(left, 1.6, right - left, 0.2, "#7cc4ee")]
+    shapes += [band([(x, 0.6), (x + 0.3, 0.7), (x + 0.6, 0.6)], 0.05, "#bfe4ff") for x in [left + 1.3 * i for i in range(int((right - left) / 1.3))]]
+    return Drawing(BASE + name, shapes, resolution=1)
+
+
+def sandcastle():
+    shapes = inked([rect(-0.9, 0, 1.8, 0.9, "#e8c880"), rect(-0.9, 0.9, 0.5, 0.5, "#e8c880"), rect(0.4, 0.9, 0.5, 0.5, "#e8c880"),
+                    rect(-0.3, 0.9, 0.6, 0.9, "#e8c880")], 0.035, "#b8985a")
+    shapes += [poly([(0, 2.3), (0.35, 2.15), (0, 2.0)], "#ff5a5a"), rect(-0.02, 1.8, 0.04, 0.5, "#5a5a66"),
+               rrect(-0.2, 0, 0.4, 0.5, 0.18, "#c8a860")]
+    return Drawing(BASE + "Sandcastle", shapes)
+
+
+def treasure_map():
+    shapes = inked([rrect(-0.5, -0.35, 1.0, 0.7, 0.05, "#f4e0b0")], 0.03, "#8a6a4a")
+    shapes += [band([(-0.35, -0.2), (-0.1, 0.05), (0.1, -0.1), (0.3, 0.15)], 0.03, "#c84a3a"),
+               band([(0.22, 0.07), (0.38, 0.23)], 0.05, "#c84a3a"), band([(0.22, 0.23), (0.38, 0.07)], 0.05, "#c84a3a")]
+    return Drawing(BASE + "Map", shapes)
+
+
+def tandem():
+    """A bicycle for two, standing on the ground at the origin (wheels at x -1.7 and 1.7)."""
+    tubes = [((-1.7, 0.75), (-0.9, 1.9)), ((-0.9, 1.9), (-0.6, 0.75)), ((-0.6, 0.75), (-1.7, 0.75)),
+             ((-0.6, 0.75), (0.6, 0.75)), ((-0.85, 1.75), (0.6, 1.75)), ((0.4, 1.9), (0.6, 0.75)),
+             ((0.6, 0.75), (1.4, 1.85)), ((0.4, 1.75), (1.4, 1.85)), ((1.4, 1.85), (1.7, 0.75)), ((1.4, 1.85), (1.35, 2.25))]
+    shapes = [band([a, b], 0.12, INK) for a, b in tubes] + [band([a, b], 0.07, "#e8463a") for a, b in tubes]
+    shapes += inked([rrect(-1.2, 1.88, 0.6, 0.17, 0.08, "#3a3a44"), rrect(0.1, 1.88, 0.6, 0.17, 0.08, "#3a3a44"),
+                     rrect(1.15, 2.2, 0.5, 0.12, 0.05, "#3a3a44")], 0.03)
+    return Drawing(BASE + "Tandem", shapes)
+
+
+def pogo():
+    """A pogo stick held at its handlebar (the origin); the spring foot is 2.4 down."""
+    shapes = inked([rect(-0.05, -2.4, 0.1, 2.4, "#9aa0aa"), rrect(-0.4, -0.08, 0.8, 0.16, 0.06, "#e84a4a"),
+                    rrect(-0.3, -1.7, 0.6, 0.12, 0.05, "#3a3a44")], 0.03)
+    shapes += [band([(-0.12, -1.9 - 0.12 * i), (0.12, -1.96 - 0.12 * i)], 0.05, "#5a5a66") for i in range(3)]
+    return Drawing(BASE + "Pogo", shapes)
+
+
+def dizzy_stars():
+    return Drawing(BASE + "DizzyStars", [star(0.7 * math.cos(a), 0.25 * math.sin(a), 0.16, 0.07, "#ffe14a")
+                                         for a in [i * 2 * math.pi / 5 for i in range(5)]])
+
+
+def rowboat():
+    """A rowing boat floating with its waterline at the origin."""
+    hull = poly([(-2.2, 0.7), (2.2, 0.7), (1.8, -0.2), (-1.8, -0.2)], "#c8754a")
+    shapes = inked([hull], 0.05) + [rect(-2.1, 0.5, 4.2, 0.14, "#ffffff"), rect(-0.2, 0.3, 0.4, 0.4, "#8a5034")]
+    return Drawing(BASE + "Rowboat", shapes)
+
+
+def oar():
+    return Drawing(BASE + "Oar", inked([band([(0, 0), (0, -1.6)], 0.08, "#b07a40"), ellipse(0, -1.8, 0.14, 0.35, "#b07a40")], 0.025))
+
+
+def rubber_duck():
+    shapes = inked([ellipse(0, 0.3, 0.5, 0.3, "#ffd83a"), circle(-0.35, 0.7, 0.24, "#ffd83a"),
+                    poly([(-0.58, 0.7), (-0.85, 0.62), (-0.58, 0.58)], "#ff8a2a")], 0.035)
+    shapes += [circle(-0.4, 0.77, 0.04, INK)]
+    return Drawing(BASE + "RubberDuck", shapes)
+
+
+def palm():
+    trunk = [band([(0, 0), (0.2, 2.0), (0.5, 3.8)], 0.32, "#a0703a")]
+    leaves = [oval(0.5 + 1.0 * math.cos(math.radians(a)), 3.9 + 0.5 * math.sin(math.radians(a)), 1.1, 0.22, "#4fae48", a)
+              for a in (10, 60, 120, 170, 220)]
+    return Drawing(BASE + "Palm", inked(trunk + leaves, 0.04) + [circle(0.45, 3.7, 0.15, "#7a4a2a"), circle(0.65, 3.75, 0.15, "#7a4a2a")])
+
+
+def chest_base():
+    shapes = inked([rect(-0.9, 0, 1.8, 0.9, "#a8683a")], 0.045)
+    shapes += [rect(-0.9, 0.35, 1.8, 0.12, "#ffc83a"), rect(-0.6, 0, 0.12, 0.9, "#ffc83a"), rect(0.48, 0, 0.12, 0.9, "#ffc83a"),
+               rrect(-0.16, 0.55, 0.32, 0.35, 0.06, "#ffc83a"), circle(0, 0.7, 0.06, INK)]
+    return Drawing(BASE + "ChestBase", shapes)
+
+
+def chest_lid():
+    """The lid, hinged at its back edge (the origin), closed to the right."""
+    shapes = inked([poly([(0, 0)] + arc_points(0.9, 0, 0.9, 0.45, 180, 0, 10)[1:] + [(1.8, 0)], "#b8783a")], 0.045)
+    shapes += [rect(0.3, 0, 0.12, 0.4, "#ffc83a"), rect(1.38, 0, 0.12, 0.4, "#ffc83a")]
+    return Drawing(BASE + "ChestLid", shapes)
+
+
+def gold():
+    shapes = [circle(x, y, 0.18, "#ffd23a") for x, y in ((-0.5, 0), (-0.2, 0.15), (0.15, 0.05), (0.45, 0.18), (0, 0.35), (-0.35, 0.35))]
+    shapes = inked(shapes, 0.03, "#c89a20") + [star(0.1, 0.7, 0.25, 0.1, "#fff6b0", 4, 0)]
+    return Drawing(BASE + "Gold", shapes)
+
+
+def key():
+    shapes = inked([circle(-0.35, 0, 0.22, "#ffc83a"), rect(-0.15, -0.06, 0.7, 0.12, "#ffc83a"),
+                    rect(0.35, -0.25, 0.08, 0.2, "#ffc83a"), rect(0.5, -0.25, 0.08, 0.2, "#ffc83a")], 0.03)
+    shapes.append(circle(-0.35, 0, 0.09, "#fff6e0"))
+    return Drawing(BASE + "Key", shapes)
+
+
+def hammer():
+    """Held at the end of the handle (the origin)."""
+    shapes = inked([rect(-0.05, 0, 0.1, 1.1, "#b07a40"), rrect(-0.35, 1.0, 0.7, 0.3, 0.06, "#7a7f8a")], 0.03)
+    return Drawing(BASE + "Hammer", shapes)
+
+
+def bump():
+    """A bump on the head; the origin is the head bone."""
+    return Drawing(BASE + "Bump", inked([ellipse(0.25, 1.62, 0.2, 0.16, "#ffb8a8")], 0.03))
+
+
+def balloon_envelope():
+    """A hot-air balloon's envelope, its mouth at the origin."""
+    env = poly(arc_points(0, 3.2, 2.2, 2.6, -30, 210, 24) + [(-0.5, 0.2), (0.5, 0.2)], "#ff5a5a")
+    shapes = inked([env], 0.05)
+    for i, colour in enumerate(("#ffd23a", "#3a8fe0", "#ffd23a")):
+        x = -1.0 + 1.0 * i
+        shapes.append(poly([(x * 0.3, 0.3), (x - 0.25, 3.0), (x, 5.75 - abs(x) * 0.4), (x + 0.25, 3.0)], colour))
+    shapes += [band([(-0.5, 0.2), (-0.45, -0.9)], 0.04, "#5a4a3a"), band([(0.5, 0.2), (0.45, -0.9)], 0.04, "#5a4a3a")]
+    return Drawing(BASE + "BalloonEnvelope", shapes)
+
+
+def basket(front=True):
+    shapes = inked([rrect(-1.3, 0, 2.6, 1.5, 0.15, "#b07a40")], 0.045)
+    shapes += [band([(-1.2, y), (1.2, y)], 0.04, "#8a5a2a") for y in (0.4, 0.8, 1.2)]
+    return Drawing(BASE + ("BasketFront" if front else "Basket"), shapes)
+
+
+def fireworks(colour="#ffd23a", name="Firework"):
+    rays = [band([(0.3 * math.cos(a), 0.3 * math.sin(a)), (1.0 * math.cos(a), 1.0 * math.sin(a))], 0.08, colour)
+            for a in [i * math.pi / 6 for i in range(12)]]
+    return Drawing(BASE + name, rays + [circle(0, 0, 0.18, "#ffffff")])
+
+
+def bunting(length=6.0, name="Bunting"):
+    shapes = [band([(0, 0), (length / 2, -0.4), (length, 0)], 0.05, "#5a4a3a")]
+    for i in range(int(length / 0.6)):
+        x = 0.3 + 0.6 * i
+        y = -0.4 * (1 - abs(x - length / 2) / (length / 2))
+        shapes.append(poly([(x - 0.22, y), (x + 0.22, y), (x, y - 0.5)], ("#ff5a7a", "#ffd23a", "#3a8fe0", "#5fc04a")[i % 4]))
+    return Drawing(BASE + name, shapes)
+
+
+def house(colour="#f4c890", roof="#c8543a"):
+    shapes = inked([rect(-2.2, 0, 4.4, 3.2, colour), poly([(-2.6, 3.1), (2.6, 3.1), (0, 5.0)], roof)], 0.05)
+    shapes += inked([rect(-0.5, 0, 1.0, 1.9, "#8a5034"), rrect(-1.8, 1.4, 0.9, 0.9, 0.08, "#bfe4ff"),
+                     rrect(0.9, 1.4, 0.9, 0.9, 0.08, "#bfe4ff")], 0.035)
+    return Drawing(BASE + "House", shapes)
