@@ -44,6 +44,8 @@ void Situation::LoadComponents() {
   situationAnimation = GetComponent<engine::SkeletonAnimation>();
   skeletonRenderer = situationAnimation;
   correctProgress = engine::FindObjectOfType<CorrectProgress>();
+  // The controller's first frame may come first and hide the progress panel; it holds the bar.
+  if (!correctProgress && Controller()) correctProgress = Controller()->correctProgress;
 }
 
 void Situation::FindBone() {

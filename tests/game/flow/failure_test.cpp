@@ -49,6 +49,7 @@ TEST_F(FailureTest, TheCountdownOffersReplayAtTwoAndReplaysAtZero) {
   StartLevel(kLevel);
   const double opened = FailSituationTwo();
   EXPECT_EQ(Level().situationNumber, 2);
+  EXPECT_FLOAT_EQ(ProgressValue(), 0.5f) << "the first right answer filled its share";
   EXPECT_FALSE(Active("ButtonReplay"));
   RunTo(opened + 0.5 - kFrame);
   EXPECT_EQ(TextOf("TextTime"), "5");
