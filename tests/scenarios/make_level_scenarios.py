@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes two scenario scripts per authored level from its records: one that wins it with the
+right items from Play to the level-complete panel, and one that fails once in each kind of
+situation the level has (the first situation replays; a later one opens the end-of-game popup).
+
+Run it again after changing a level's items or situation count:
+    tests/scenarios/make_level_scenarios.py
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+ASSETS = ROOT / "assets" / "GameData"
+OUT = pathlib.Path(__file__).resolve().parent
+LAST_LEVEL = 10
+WIN_PICTURE = {"Male": "BoyWin", "Female": "GirlWin", "Both": "BothWin"}
+# Long stories (level 2's first win runs several parts) need more than the default 30 s.
+TIMEOUT = 90
+
+
+def level_items(level):
+    record = json.loads((ASSETS / "LevelData" / f"Level{level}.json").read_text())
+    correct = {path.rsplit("/", 1)[-1] for path in record["listAnswerCorrect"]}
+    folder = ASSETS / "ItemData" / f"Level{level}"
+    by_situation = {}
+    for file in sorted(folder.glob("*.json"), key=lambda p: p.name.encode()):
+        situation = json.loads(file.read_text())["situationNumber"]
+        by_situation.setdefault(situation, []).append(file.stem)
+    situations = []
+    for number in range(1, record["numberOfSituation"] + 1):
+        offered = by_situation[number][:2]  # the bar offers the first two of a situation
+        right = next(name for name in offered if name in correct)
+        wrong = next(name for name in offered if name not in correct)
+        situations.append((right, wrong))
+    return record, situations
+
+
+def start(level, what):
+    return [
+        f"# Level {level}: {what}",
+        "# options: --ads fill=0",
+        f"pref-set CurrentLevel {level}",
+        "wait-until scene Gameplay",
+        f"wait-until level {level}",
+        "wait 0.1",
+        f"wait-until tappable ButtonPlay {TIMEOUT}",
+        "tap ButtonPlay",
+    ]
+
+
+def pick(name):
+    return [f"wait-until tappable {name} {TIMEOUT}", f"tap {name}"]
+
+
+def win_script(level, record, situations):
+    lines = start(level, "won with the right item in every situation, up to the level-complete panel.")
+    lines.insert(2, f"# state: level {level}")
+    for number, (right, _) in enumerate(situations, start=1):
+        lines += [f"wait-until tappable {right} {TIMEOUT}", f"expect situation {number}", f"tap {right}"]
+    title = "\"Comming Soon\"" if level == LAST_LEVEL else "Completed!"
+    next_button = "ButtonBackToLevel1" if level == LAST_LEVEL else "ButtonNextLevel"
+    lines += [
+        f"wait-until active PanelLevelComplete {TIMEOUT}",
+        f"expect text TextTitle {title}",
+        f"expect active {WIN_PICTURE[record['sex']]}",
+        f"wait-until tappable {next_button}",
+    ]
+    return lines
+
+
+def fail_script(level, situations):
+    what = "a wrong item in the first situation replays the level"
+    if len(situations) > 1:
+        what += "; a wrong item in the second opens the end-of-game popup"
+    lines = start(level, what + ".")
+    lines += pick(situations[0][1])
+    lines += [f"wait-until tappable ButtonPlay {TIMEOUT}", "expect situation 1", "expect inactive PopupEndGame"]
+    if len(situations) > 1:
+        lines += ["tap ButtonPlay"] + pick(situations[0][0]) + pick(situations[1][1])
+        lines += [f"wait-until active PopupEndGame {TIMEOUT}", "expect situation 2", "wait-until tappable ButtonSave"]
+    return lines
+
+
+def main():
+    for level in range(1, LAST_LEVEL + 1):
+        record, situations = level_items(level)
+        for kind, lines in (("win", win_script(level, record, situations)), ("fail", fail_script(level, situations))):
+            path = OUT / f"level_{level:02d}_{kind}.script"
+            path.write_text("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
