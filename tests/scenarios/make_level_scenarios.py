@@ -81,12 +81,35 @@ def fail_script(level, situations):
     return lines
 
 
+def journey_script():
+    """A fresh player wins every level in turn through the Next button, up to the last panel."""
+    lines = [
+        "# A fresh player goes from level 1 to the last level's panel, each level won and Next tapped.",
+        "# options: --ads fill=0",
+        "# state: level 10",
+        "# state: prefs.LevelUnlock10 1",
+        "wait-until scene Gameplay",
+    ]
+    for level in range(1, LAST_LEVEL + 1):
+        _, situations = level_items(level)
+        # The Play button stands until the controller's first frame hides it: let that pass.
+        lines += [f"wait-until level {level}", "wait 0.1", f"wait-until tappable ButtonPlay {TIMEOUT}", "tap ButtonPlay"]
+        for right, _ in situations:
+            lines += pick(right)
+        lines += [f"wait-until active PanelLevelComplete {TIMEOUT}"]
+        if level < LAST_LEVEL:
+            lines += pick("ButtonNextLevel")
+    lines += ["expect text TextTitle \"Comming Soon\"", "wait-until tappable ButtonBackToLevel1"]
+    return lines
+
+
 def main():
     for level in range(1, LAST_LEVEL + 1):
         record, situations = level_items(level)
         for kind, lines in (("win", win_script(level, record, situations)), ("fail", fail_script(level, situations))):
             path = OUT / f"level_{level:02d}_{kind}.script"
             path.write_text("\n".join(lines) + "\n")
+    (OUT / "level_journey.script").write_text("\n".join(journey_script()) + "\n")
 
 
 if __name__ == "__main__":
