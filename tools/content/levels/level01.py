@@ -14,7 +14,7 @@ from storykit.clip import State
 from storykit.draw import Drawing, band, circle, ellipse, inked, lighter, moved, poly, rect, rrect, star
 from storykit.level import Level
 
-CAM_Y = 4.1
+CAM_Y = 3.2
 STAGE = {1: -0.35, 2: 12.0, 3: 24.0, "outro": 34.0}
 SCENE = "Sprites/Scenery/Level1/"
 
@@ -25,7 +25,7 @@ def scenery_back(L):
                                                 ellipse(34, 0, 7, 2.4, "#9fd88a"), ellipse(44, 0, 6, 2.8, "#8fcf7c")]),
             bone=False, parent="root")
     L.piece("clouds", Drawing(SCENE + "SkyClouds", [circle(x + dx, y + dy, r, "#ffffff") for x, y in
-                                                    ((9, 9.6), (19, 10.2), (29, 9.4), (38, 10.0))
+                                                    ((9, 8.6), (19, 9.0), (29, 8.4), (38, 8.9))
                                                     for dx, dy, r in ((0, 0, 0.8), (-0.9, -0.2, 0.6), (0.9, -0.2, 0.65))]),
             bone=False, parent="root")
     # The street: grass behind, pavement in front, trees and lamps along it.
@@ -70,7 +70,7 @@ def scenery_back(L):
     L.piece("door", Drawing(SCENE + "Door", inked([rrect(0, 0, 0.9, 3.4, 0.06, "#a8703e")]) +
                             [circle(0.7, 1.7, 0.07, "#ffd040"), rect(0.15, 0.3, 0.6, 1.2, "#98642f"), rect(0.15, 1.9, 0.6, 1.2, "#98642f")]),
             5.1, 0)
-    L.piece("window", Drawing(SCENE + "WindowFrame", inked([rrect(-1.5, -1.4, 3.0, 2.8, 0.15, "#ffffff")])), 0.9, 6.9)
+    L.piece("window", Drawing(SCENE + "WindowFrame", inked([rrect(-1.5, -1.4, 3.0, 2.8, 0.15, "#ffffff")])), 0.9, 6.3)
     L.piece("glass", rrect(-1.3, -1.2, 2.6, 2.4, 0.1, "#ffffff"), bone=False, parent="window")
     L.rig.slot_entry("glass")["color"] = "#3a4a8aff"
     L.piece("moon", props.moon(), 0.4, 0.3, parent="window")
@@ -111,8 +111,8 @@ def build():
     rig.find_bone("dryer").sx = -1
     L.piece("wind", {"wind": props.wind()}, -0.2, 0.45, parent="dryer", shown=False)
     L.piece("drips", {"drips": props.drips()}, 0, 0, parent=girl.root, shown=False)
-    L.piece("cloud", {"cloud": props.rain_cloud()}, STAGE[2], 8.6, shown=False)
-    L.piece("sun", {"sun": props.sun()}, STAGE[2] + 2.0, 8.8, shown=False)
+    L.piece("cloud", {"cloud": props.rain_cloud()}, STAGE[2], 7.7, shown=False)
+    L.piece("sun", {"sun": props.sun()}, STAGE[2] + 2.0, 7.8, shown=False)
     L.piece("splash", {"splash": props.splash()}, STAGE[3] + 1.2, 0, shown=False)
     L.piece("puddle", props.puddle("MudPuddle", "#8a6a4a", 1.4), STAGE[3] + 1.2, 0.02)
     L.piece("poof", {"poof": props.poof()}, 0, 0, parent=girl.root, shown=False)

@@ -20,7 +20,7 @@ from storykit.clip import State
 from storykit.draw import Drawing, band, circle, inked, moved, rect, rrect
 from storykit.level import Level
 
-CAM_Y = 4.1
+CAM_Y = 3.2
 OFF_X, OFF_Y = -1.8, 1.39
 STAGE = {1: -0.4, 2: 20.0, 3: 30.0}
 SCENE = "Sprites/Scenery/Level2/"
@@ -60,7 +60,7 @@ def build():
     girl = Character(rig, "girl", "girl", "g")
     L.characters += [boy, girl]
     b, g = boy, girl
-    scenes.water(L, "stream", "Level2/Stream", -1.0, 0.8, bottom=-2.0, surface=-0.2)
+    scenes.water(L, "stream", "Level2/Stream", -1.0, 0.8, bottom=-2.0, surface=0.15)
     L.piece("board", {"skateboard": props.skateboard()}, 0, -0.05, parent=g.root, shown=False)
     L.piece("crashbush", props.bush("BushBig", "#4a9438"), STAGE[3] + 8.9, 0)
     rig.find_bone("crashbush").sx = rig.find_bone("crashbush").sy = 1.5
@@ -307,7 +307,7 @@ def build():
     c.attach(0.4, "wind", "wind")
     m.bob(c, "wind", 0.4, 4.4, amount=0.5, period=0.4, comp="x")
     m.face(c, g, 0.5, eyes="wide", mouth="o")
-    c.move(0.6, 2.2, "kite", "out", x=STAGE[3] + 1.8 - (STAGE[2] + 1.7), y=8.4 - 6.9, rot=0)
+    c.move(0.6, 2.2, "kite", "out", x=STAGE[3] + 1.8 - (STAGE[2] + 1.7), y=7.6 - 6.9, rot=0)
     m.wobble(c, "kite", 2.2, 4.4, angle=8, period=0.6)
     m.pose(c, g, 1.0, armR=130)
     m.face(c, g, 1.6, eyes="happy", mouth="grin")

@@ -13,7 +13,7 @@ from storykit.clip import State
 from storykit.draw import Drawing, band, inked, rect
 from storykit.level import Level
 
-CAM_Y = 4.1
+CAM_Y = 3.2
 STAGE = {1: 8.0, 2: 24.0}
 SCENE = "Sprites/Scenery/Level3/"
 

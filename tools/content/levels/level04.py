@@ -11,7 +11,7 @@ from storykit.clip import State
 from storykit.draw import Drawing, band, circle, inked, poly, rect, rrect
 from storykit.level import Level
 
-CAM_Y = 4.1
+CAM_Y = 3.2
 FINISH = 10.0
 SCENE = "Sprites/Scenery/Level4/"
 

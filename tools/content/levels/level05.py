@@ -12,7 +12,7 @@ from storykit.clip import State
 from storykit.draw import Drawing, arc_points, band, circle, inked, poly, rect
 from storykit.level import Level
 
-CAM_Y = 4.1
+CAM_Y = 3.2
 SCENE = "Sprites/Scenery/Level5/"
 SNOWMAN_X = 1.9
 DAY, DUSK, NIGHT = "#cfe6f6ff", "#9aa6d8ff", "#5a6aa8ff"
@@ -46,7 +46,7 @@ def build():
     rig = L.rig
     L.piece("sky", rect(-40, -10, 160, 45, "#ffffff"), bone=False, parent="root")
     rig.slot_entry("sky")["color"] = DAY
-    L.piece("stars", props.stars_sky(-6, 6, 6.5, 11.0, "Stars5"), 0, 0, shown=False)
+    L.piece("stars", props.stars_sky(-6, 6, 5.8, 10.2, "Stars5"), 0, 0, shown=False)
     scenes.hills(L, "Level5", [(-5, 6, 2.8), (5, 7, 3.4)], colours=("#eaf2fa", "#dde8f4"))
     scenes.ground(L, -30, 30, top="#ffffff", soil="#dde8f4")
     L.piece("pine0", Drawing(SCENE + "Pine", inked([poly_pine(0)]) + [rect(-0.15, 0, 0.3, 0.6, "#8a5a3a")]), -3.6, 0)

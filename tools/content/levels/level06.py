@@ -19,7 +19,7 @@ from storykit.clip import State
 from storykit.draw import Drawing, inked, poly, rect
 from storykit.level import Level
 
-CAM_Y = 4.1
+CAM_Y = 3.2
 STAGE = {1: 30.0, 2: 40.0, 3: 47.0, 4: 53.0}
 DAY, DUSK, NIGHT = "#a8dcf7ff", "#8a86c8ff", "#2c3670ff"
 SCENE = "Sprites/Scenery/Level6/"
@@ -28,8 +28,8 @@ SCENE = "Sprites/Scenery/Level6/"
 def scenery(L):
     L.piece("sky", rect(-20, -10, 120, 45, "#ffffff"), bone=False, parent="root")
     L.rig.slot_entry("sky")["color"] = DAY
-    L.piece("stars", props.stars_sky(10, 60, 6.0, 11.5, "Stars6"), 0, 0, shown=False)
-    L.piece("moon", props.moon(), 44.0, 9.6, shown=False)
+    L.piece("stars", props.stars_sky(10, 60, 5.5, 10.5, "Stars6"), 0, 0, shown=False)
+    L.piece("moon", props.moon(), 44.0, 8.5, shown=False)
     scenes.hills(L, "Level6", [(12, 7, 3.2), (24, 6, 2.6), (36, 7, 3.4), (48, 6, 2.8), (58, 6, 3.0)],
                  colours=("#7cc46a", "#6cb85a"))
     pine = Drawing(SCENE + "Pine", inked([poly([(-1.2, 0.6), (1.2, 0.6), (0.45, 2.1), (0.85, 2.1), (0, 4.4), (-0.85, 2.1),
@@ -43,8 +43,8 @@ def scenery(L):
     L.piece("owl", props.owl(), STAGE[2] - 3.0, 1.3, shown=False)
     L.piece("bear", props.bear(), STAGE[2] - 3.2, 0, shown=False)
     L.piece("tree", props.tree(), STAGE[3] - 0.5, 0)
-    L.piece("fire", {"lit": props.campfire()}, STAGE[4] + 1.2, 0)
-    L.piece("fireglow", props.glow(), STAGE[4] + 1.2, 0.8)
+    L.piece("fire", {"lit": props.campfire()}, STAGE[4] + 0.4, 0)
+    L.piece("fireglow", props.glow(), STAGE[4] + 0.4, 0.8)
     L.piece("night", rect(-20, -10, 120, 45, "#1a2050"), bone=False, parent="root")
     L.rig.slot_entry("night")["color"] = "#ffffff00"
 
@@ -61,7 +61,7 @@ def build():
     boy = Character(rig, "boy", "boy", "b")
     b = boy
     L.characters.append(boy)
-    scenes.water(L, "lake", "Level6/Lake", 13.5, 28.0, bottom=-2.0, surface=-0.15)
+    scenes.water(L, "lake", "Level6/Lake", 13.5, 28.0, bottom=-2.0, surface=0.15)
     # Each held as drawn in the arm pose it is used in (see Character.add).
     # Turned back by the arm's angle in the pose they are used in (see Character.add); the
     # flashlight and the trumpet point left, at the bushes.
@@ -76,7 +76,7 @@ def build():
     L.piece("notes", {"notes": props.notes()}, 0, 0, shown=False)
     L.piece("spray", {"spray": props.spray_cloud()}, 0.32, -0.38, parent=b.handR, shown=False, rotation=-130)
     L.piece("swarm", {"swarm": props.swarm(), "bees": props.bees()}, STAGE[3] + 0.4, 3.4, shown=False)
-    L.rig.find_bone("swarm").sx = L.rig.find_bone("swarm").sy = 1.6
+    L.rig.find_bone("swarm").sx = L.rig.find_bone("swarm").sy = 2.4
     L.piece("bang", {"exclaim": props.exclaim()}, 0.9, 4.5, parent=b.root, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, 0, 0, shown=False)
     rig.bone("camera", "root")
@@ -224,6 +224,7 @@ def build():
     m.hop(c, b, 2.2, 0.5, 0.45)
     m.pose(c, b, 3.3, armL=-20)
     c.attach(3.3, "beam", None)
+    c.attach(3.4, b.itemL, None)
 
     # Wrong: the trumpet wakes a bear, who chases him up a tree.
     c = L.clip("lose2", 7.8, s2)
@@ -289,7 +290,7 @@ def build():
     c.attach(1.6, "swarm", None)
     c.attach(1.6, b.itemR, "marshmallow_stick")
     m.pose(c, b, 1.7, armR=40)
-    m.walk(c, b, 2.0, 4.0, STAGE[4] - 0.3, stride=0.4)
+    m.walk(c, b, 2.0, 4.0, STAGE[4] - 1.4, stride=0.4)
     c.move(2.0, 4.0, "camera", "linear", x=STAGE[4])
     c.attach(3.0, b.fx, None)
     m.pose(c, b, 4.3, armR=70)
@@ -326,7 +327,7 @@ def build():
     m.wobble(c, "fireglow", 0, 4.0, angle=4, period=0.5)
     c.key(0.5, "fireglow", sx=1.0, sy=1.0).key(1.0, "fireglow", "inout", sx=1.1, sy=1.1).key(1.5, "fireglow", "inout", sx=1.0, sy=1.0)
     c.attach(1.4, "hearts", "hearts")
-    c.cut(1.4, "hearts", x=STAGE[4] - 0.3, y=4.6)
+    c.cut(1.4, "hearts", x=STAGE[4] - 1.2, y=4.6)
     m.pop(c, "hearts", 1.4)
     m.face(c, b, 1.2, eyes="happy", mouth="grin")
     return L

@@ -20,7 +20,7 @@ from storykit.clip import State
 from storykit.draw import Drawing, inked, rect, rrect
 from storykit.level import Level
 
-CAM_Y = 4.1
+CAM_Y = 3.2
 STAGE = {1: 24.0, 2: 28.7, 3: 36.8}
 HAYSTACK = 35.0
 

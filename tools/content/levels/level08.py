@@ -16,10 +16,10 @@ from storykit import motions as m
 from storykit import props, scenes
 from storykit.cast import Character
 from storykit.clip import State
-from storykit.draw import rect
+from storykit.draw import moved, rect
 from storykit.level import Level
 
-CAM_Y = 4.1
+CAM_Y = 3.2
 FOLLOW_END = 3.2  # where the camera is when it stops following her in win3
 DAY, GREY = "#a8dcf7ff", "#8c9cb0ff"
 
@@ -30,10 +30,10 @@ def build():
     L.piece("sky", rect(-30, -10, 80, 45, "#ffffff"), bone=False, parent="root")
     rig.slot_entry("sky")["color"] = DAY
     L.piece("rainbow", {"rainbow": props.rainbow()}, 3.0, 3.0, shown=False)
-    L.piece("sun", {"sun": props.sun()}, 2.2, 8.3, shown=False)
+    L.piece("sun", {"sun": props.sun()}, 2.2, 7.5, shown=False)
     L.piece("heat", {"heat": props.heat_waves()}, 1.5, 4.5, shown=False)
-    L.piece("cloudL", {"cloud": props.rain_cloud()}, -1.8, 8.8, shown=False)
-    L.piece("cloudR", {"cloud": props.rain_cloud()}, 3.0, 9.3, shown=False)
+    L.piece("cloudL", {"cloud": props.rain_cloud()}, -1.8, 8.0, shown=False)
+    L.piece("cloudR", {"cloud": props.rain_cloud()}, 3.0, 8.4, shown=False)
     scenes.hills(L, "Level8", [(-5, 6, 2.6), (4, 7, 3.2), (13, 6, 2.4)])
     L.piece("fence", props.fence(12.0, "FenceGarden"), -6.5, 0)
     scenes.ground(L, -30, 40, top="#8fd46a")
@@ -78,7 +78,7 @@ def build():
     L.item("Fork", 1, False, props.dinner_fork().shapes)
     L.item("Drum", 2, True, props.drum().shapes)
     L.item("Fan", 2, False, props.hand_fan().shapes)
-    L.item("Raincoat", 3, True, coat.shapes + hood.shapes[:1])
+    L.item("Raincoat", 3, True, coat.shapes + [moved(h, 0, 0.1) for h in hood.shapes])
     L.item("Sponge", 3, False, props.sponge().shapes)
     L.set_camera(offSetX=0, offSetY=0, sizeCamera=7.5, movePos1=0, timeDelayCameraMove1=0, speedSituation1=0.5,
                  movePos2=0, timeDelayCameraMove2=0, speedSituation2=0.5, movePos3=0, timeDelayCameraMove3=0,

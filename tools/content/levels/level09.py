@@ -15,7 +15,7 @@ from storykit.clip import State
 from storykit.draw import Drawing, ellipse, moved, rect
 from storykit.level import Level
 
-CAM_Y = 4.1
+CAM_Y = 3.2
 STAGE = {1: 0.0, 2: 10.0, 3: 20.0}
 DAY, SUNSET = "#9ad8f8ff", "#ffb070ff"
 
@@ -25,7 +25,7 @@ def build():
     rig = L.rig
     L.piece("sky", rect(-30, -10, 90, 45, "#ffffff"), bone=False, parent="root")
     rig.slot_entry("sky")["color"] = DAY
-    L.piece("sun", props.sun(), STAGE[1] + 2.4, 8.6)
+    L.piece("sun", props.sun(), STAGE[1] + 2.4, 7.7)
     L.piece("sea", props.sea(-10, 40, "SeaLevel9"), 0, 0)
     scenes.ground(L, -30, 50, top="#f4dca0", soil="#ecd090")
     L.piece("rocks", Drawing("Sprites/Scenery/Level9/Rocks", [ellipse(x, 0.2, r, r * 0.6, c) for x, r, c in

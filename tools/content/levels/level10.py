@@ -18,10 +18,10 @@ from storykit.clip import State
 from storykit.draw import moved
 from storykit.level import Level
 
-CAM_Y = 4.1
+CAM_Y = 3.2
 STAGE = {1: 0.0, 2: 35.0, 3: 47.0, 4: 70.0}
 RIVER = (35.9, 41.8)
-CHEST_X = 49.0
+CHEST_X = 48.2
 
 
 def build():
@@ -52,7 +52,7 @@ def build():
     girl = Character(rig, "girl", "girl", "g")
     b, g = boy, girl
     L.characters += [boy, girl]
-    scenes.water(L, "river", "Level10/River", RIVER[0], RIVER[1], bottom=-2.0, surface=-0.15)
+    scenes.water(L, "river", "Level10/River", RIVER[0], RIVER[1], bottom=-2.0, surface=0.15)
     L.piece("basketFront", {"basket": props.basket()}, 0, 0, parent="balloon", bone=False, shown=False)
     g.add(g.itemR, "map", props.treasure_map(), rotation=-60)
     g.add(g.itemR, "key", props.key(), rotation=-80)
@@ -68,7 +68,7 @@ def build():
     L.piece("bang", {"bang": props.burst()}, 0, 0, shown=False)
     L.piece("drips", {"drips": props.drips()}, 0, 0, parent=b.root, shown=False)
     L.piece("sparkles", {"sparkles": props.sparkles()}, CHEST_X, 0.5, shown=False)
-    for i, (colour, x, y) in enumerate((("#ffd23a", -2.0, 8.0), ("#ff5a7a", 0.6, 9.0), ("#3a8fe0", 2.4, 7.6))):
+    for i, (colour, x, y) in enumerate((("#ffd23a", -2.0, 7.2), ("#ff5a7a", 0.6, 8.1), ("#3a8fe0", 2.4, 6.8))):
         L.piece("firework%d" % i, {"fw": props.fireworks(colour, "Firework%d" % i)}, STAGE[4] + x, y, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, 0, 0, shown=False)
     rig.bone("camera", "root")

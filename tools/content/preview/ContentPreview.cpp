@@ -5,8 +5,8 @@
 //
 //   content_preview ASSETS SHOTS.json OUT_DIR [PER_SHEET]
 //
-// The bottom fifth of a shot is shaded while the item bar would be up, and the top strip where
-// the level caption and progress bar sit.
+// The shot is shaded where the game's widgets cover the world: the item shelf (darker while
+// items are offered), the banner strip under it and the top strip of the progress bar.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,7 +33,9 @@
 namespace {
 
 constexpr int kWidth = 270, kHeight = 480;  // a quarter of the 1080 x 1920 portrait screen
-constexpr float kBar = 0.20f, kTopBand = 0.07f;
+// The Gameplay screen's widgets over the world: the banner strip (bottom 12%), the item shelf
+// above it (up to 27%) and the progress bar with the corner buttons (top 9%).
+constexpr float kBanner = 0.12f, kBar = 0.266f, kTopBand = 0.09f;
 
 struct Shot {
   int level = 0;
@@ -62,9 +64,12 @@ std::vector<Shot> ReadShots(const std::string& file) {
   return shots;
 }
 
+// The shelf is drawn darker while items are offered on it.
 void Shade(engine::Renderer& renderer, bool bar) {
   renderer.FillRect({0, 0, float(kWidth), kHeight * kTopBand}, {0, 0, 0, 0.25f});
-  if (bar) renderer.FillRect({0, kHeight * (1 - kBar), float(kWidth), kHeight * kBar}, {0.1f, 0.1f, 0.2f, 0.45f});
+  renderer.FillRect({0, kHeight * (1 - kBar), float(kWidth), kHeight * (kBar - kBanner)},
+                    {0.1f, 0.1f, 0.2f, bar ? 0.55f : 0.35f});
+  renderer.FillRect({0, kHeight * (1 - kBanner), float(kWidth), kHeight * kBanner}, {0, 0, 0, 0.15f});
 }
 
 bool Render(const Shot& shot, engine::SkeletonAnimation& skeleton, engine::Camera& camera, engine::Renderer& renderer,

@@ -11,8 +11,11 @@ import json
 
 STEP = 1 / 60
 ASPECT = 1080 / 1920
-BAR = 0.20        # the item bar covers the bottom fifth of the screen while items are offered
-TOP_BAND = 0.07   # level caption and progress bar
+# The Gameplay screen's own widgets: the item shelf covers the screen from 12% to 27% of its
+# height above the bottom edge (under it, the banner strip), the progress bar and the corner
+# buttons the top 9%. The cast stays between them.
+BAR = 0.266
+TOP_BAND = 0.09
 SLACK = 0.25      # world units a box may poke past an edge
 THINK = 1.0       # seconds the simulated player looks at the items before tapping
 
@@ -367,9 +370,9 @@ def check_path(path, shots):
             continue
         for ch in visible(level, clip, local):
             left, bottom, right, top = ch.bounds(world)
-            floor = cam.y - half_h + (2 * half_h * BAR if bar_up else 0)
+            floor = cam.y - half_h + 2 * half_h * BAR
             limits = [("left", left < cam.x - half_w - SLACK), ("right", right > cam.x + half_w + SLACK),
-                      ("bottom" if not bar_up else "item bar", bottom < floor - SLACK),
+                      ("item bar", bottom < floor - SLACK),
                       ("top", top > cam.y + half_h - 2 * half_h * TOP_BAND + SLACK)]
             for edge, out in limits:
                 key = (clip.name, ch.root, edge)

@@ -866,12 +866,13 @@ def hand_fan():
 
 
 def raincoat():
-    """Over the dress; the origin is the torso bone (hips)."""
+    """A raincoat over the dress (the origin is the torso bone, at the hips) and its rain hat
+    (the origin is the head bone)."""
     coat = poly([(-0.45, 1.0), (-0.75, -0.5), (0.75, -0.5), (0.45, 1.0), (0.25, 1.15), (-0.25, 1.15)], "#ffd23a")
-    hood = ellipse(0, 1.95, 0.95, 0.85, "#ffd23a")
+    hat = [ellipse(0, 1.55, 1.15, 0.22, "#ffd23a"), poly(arc_points(0, 1.55, 0.8, 0.55, 0, 180, 12), "#ffd23a")]
     shapes = inked([coat], 0.045) + [rect(-0.04, -0.5, 0.08, 1.5, "#e0b020")]
     shapes += [circle(0.15, y, 0.05, "#3a6fd8") for y in (0.7, 0.3, -0.1)]
-    return Drawing(BASE + "Raincoat", shapes), Drawing(BASE + "Hood", inked([hood], 0.045))
+    return Drawing(BASE + "Raincoat", shapes), Drawing(BASE + "RainHat", inked(hat, 0.045))
 
 
 def boot():

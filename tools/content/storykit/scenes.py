@@ -14,7 +14,7 @@ def hills(L, name, spots, colours=("#9fd88a", "#8fcf7c")):
     L.piece("hills", Drawing("Sprites/Scenery/%s/Hills" % name, shapes, resolution=1), bone=False, parent="root")
 
 
-def clouds(L, name, spots, y=9.6):
+def clouds(L, name, spots, y=8.6):
     shapes = []
     for x, dy in spots:
         shapes += [circle(x + dx, y + dy + ddy, r, "#ffffff") for dx, ddy, r in ((0, 0, 0.8), (-0.9, -0.2, 0.6), (0.9, -0.2, 0.65))]
