@@ -78,8 +78,24 @@ def bar(x1, y1, x2, y2, width):
     return [(x1 + nx, y1 + ny), (x2 + nx, y2 + ny), (x2 - nx, y2 - ny), (x1 - nx, y1 - ny)]
 
 
-def write(name, width, height, shapes):
+def scaled(shape, factor):
+    shape = dict(shape)
+    if shape["type"] == "polygon":
+        shape["points"] = [[round(x * factor, 2), round(y * factor, 2)] for x, y in shape["points"]]
+        return shape
+    for key in ("x", "y", "width", "height", "radius"):
+        if key in shape:
+            shape[key] = round(shape[key] * factor, 2)
+    return shape
+
+
+def write(name, width, height, shapes, scale=1.0):
+    """Writes the sprite; a `scale` below 1 stores it smaller than it is drawn, which the
+    screen's scaling hides and which makes it cheaper to rasterise."""
     OUT.mkdir(parents=True, exist_ok=True)
+    if scale != 1.0:
+        shapes = [scaled(shape, scale) for shape in shapes]
+        width, height = width * scale, height * scale
     sprite = {"width": width, "height": height, "pivot": [0.5, 0.5], "shapes": shapes}
     (OUT / f"{name}.json").write_text(json.dumps(sprite, indent=1) + "\n")
 
@@ -257,9 +273,10 @@ def main():
     card("PanelComplete", 880, 1280, 80, CREAM)
     card("MapBoard", 980, 1300, 80, CREAM)
     write("Ribbon", 780, 180, ribbon())
-    write("SliderTrack", 720, 64, [rounded(0, 0, 720, 64, 32, "#ffffffb0")])
-    write("SliderFill", 720, 64, [rounded(0, 0, 720, 64, 32, ORANGE), rounded(20, 38, 680, 14, 7, SHINE)])
-    write("Emblem", 420, 420, emblem())
+    # The loading screen is the first thing drawn, so its pictures are stored at half size.
+    write("SliderTrack", 720, 64, [rounded(0, 0, 720, 64, 32, "#ffffffb0")], 0.5)
+    write("SliderFill", 720, 64, [rounded(0, 0, 720, 64, 32, ORANGE), rounded(20, 38, 680, 14, 7, SHINE)], 0.5)
+    write("Emblem", 420, 420, emblem(), 0.5)
 
     # The level-end burst, drawn in the world at 100 pixels a unit.
     write("BurstStar", 120, 120, [polygon(star_points(60, 58, 58, 25), GOLD), polygon(star_points(60, 58, 30, 13), "#fff3b0")])

@@ -1,4 +1,3 @@
-#include "game/scenes/AdsObjects.h"
 #include "game/scenes/GameplayHud.h"
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "game/items/PopupEndGame.h"
 #include "game/items/TimeCountDown.h"
 #include "game/play/GameplayController.h"
+#include "game/scenes/AdsObjects.h"
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/UiParts.h"
 #include "game/shell/CutOutMaskUI.h"
