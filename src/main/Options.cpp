@@ -59,6 +59,7 @@ const std::map<std::string, std::function<void(Options&)>>& FlagOptions() {
       {"--help", [](Options& o) { o.help = true; }},
       {"-h", [](Options& o) { o.help = true; }},
       {"--version", [](Options& o) { o.version = true; }},
+      {"--check-content", [](Options& o) { o.checkContent = true; }},
   };
   return flags;
 }
@@ -103,9 +104,12 @@ std::string Options::Usage() {
   --screenshot FILE   write a PNG of the last frame when the run ends
   --net on|off        network reachability (default: the machine's)
   --ads SPEC          SDK stand-in settings, key=value pairs separated by commas
+  --check-content     check the levels' records, items and skeletons, one line per problem,
+                      and stop (exit 1 if there are problems)
   --help, --version
-exit status: 0 the run ended normally, 1 a script expectation or command failed,
-             2 bad options, an unreadable script or a missing asset root
+exit status: 0 the run ended normally, 1 a script expectation or command failed (or the
+             content check found problems), 2 bad options, an unreadable script or a
+             missing asset root
 )";
 }
 

@@ -23,6 +23,7 @@ struct Options {
   StandInSettings ads;
   bool help = false;
   bool version = false;
+  bool checkContent = false;  // check the authored levels and stop, without playing
 
   // Reads the arguments after the program name. On a bad option returns nothing and `error`
   // holds one line saying which option and why.

@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphics.h"
+#include "game/data/ContentCheck.h"
 #include "game/play/LevelManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LoadingScene.h"
@@ -70,7 +71,7 @@ int Program::Main(int argc, char** argv) {
     return int(ExitStatus::Ok);
   }
   Program program(*options);
-  return int(program.Run());
+  return int(options->checkContent ? program.CheckContent() : program.Run());
 }
 
 void Program::RegisterScriptWords(ScriptVocabulary& vocabulary) {
@@ -99,6 +100,20 @@ Program::~Program() {
 ExitStatus Program::Run() {
   if (!Prepare()) return ExitStatus::SetupError;
   return Finish(Play());
+}
+
+ExitStatus Program::CheckContent() {
+  constexpr int kLevels = 10;  // the game's levels; the last one is 10
+  if (options_.assets.empty()) options_.assets = ProgramPaths::DefaultAssetRoot();
+  std::error_code failure;
+  if (!std::filesystem::is_directory(options_.assets, failure)) {
+    Complain("no asset folder at " + options_.assets.string());
+    return ExitStatus::SetupError;
+  }
+  engine::Resources::SetRoot(options_.assets);
+  const int problems = ContentCheck::Run(kLevels, [](const std::string& line) { std::cout << line << "\n"; });
+  std::cout << problems << (problems == 1 ? " problem\n" : " problems\n");
+  return problems == 0 ? ExitStatus::Ok : ExitStatus::Failed;
 }
 
 bool Program::Prepare() {

@@ -35,6 +35,8 @@ class Program {
   explicit Program(Options options);
   ~Program();
   ExitStatus Run();
+  // --check-content: the content check of every level, its lines on standard output.
+  ExitStatus CheckContent();
 
   ScriptVocabulary& vocabulary() { return vocabulary_; }
   StateSnapshot& snapshot() { return snapshot_; }

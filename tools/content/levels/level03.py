@@ -42,7 +42,7 @@ def build():
     rig = L.rig
     scenery(L)
     L.piece("spring", {"spring": spring()}, STAGE[1] - 1.4, 0, shown=False)
-    L.piece("dog", props.dog(), STAGE[2] + 1.8, 0)
+    L.piece("dog", props.dog(), STAGE[2] + 1.2, 0)
     L.piece("tail", props.dog_tail(), 0.85, 0.95, parent="dog")
     rig.bone("mouth", "dog", -1.5, 1.0)
     boy = Character(rig, "boy", "boy", "b")
@@ -174,7 +174,7 @@ def build():
     won1 = L.clips["win1"].end_state(rig)
     c = L.clip("intro2", 3.2, won1)
     c.move(0, 0.1, "camera", x=STAGE[1]).key(2.5, "camera", x=STAGE[2])
-    m.walk(c, b, 0, 2.5, STAGE[2] - 1.4, stride=0.3)
+    m.walk(c, b, 0, 2.5, STAGE[2] - 1.9, stride=0.3)
     c.cut(0.01, "ball", x=STAGE[2] + 5, y=0.35)
     c.attach(0, "dogball", "ball")
     c.attach(0.01, "ball", None)
@@ -194,7 +194,7 @@ def build():
 
     # Right: a bone for the ball; everybody is happy.
     c = L.clip("win2", 3.6, s2)
-    c.cut(0, "ball", x=STAGE[2] + 0.3, y=1.0)
+    c.cut(0, "ball", x=STAGE[2] - 0.3, y=1.0)
     c.attach(0.6, "dogball", "bone")
     c.attach(0.6, "ball", "ball")
     c.key(0.9, "ball", "in", y=0.35)
@@ -203,10 +203,10 @@ def build():
     m.wobble(c, "tail", 0, 3.6, angle=30, period=0.2)
     m.jump_prop(c, "dog", 1.0, 0.4, 0.4)
     c.attach(1.2, "hearts", "hearts")
-    c.cut(1.2, "hearts", x=STAGE[2] + 0.8, y=3.2)
+    c.cut(1.2, "hearts", x=STAGE[2] + 0.2, y=3.2)
     m.pop(c, "hearts", 1.2)
-    m.walk(c, b, 1.4, 2.0, STAGE[2] - 0.9, stride=0.3)
-    c.move(2.0, 2.3, "ball", "out", x=STAGE[2] - 0.2, y=2.1)
+    m.walk(c, b, 1.4, 2.0, STAGE[2] - 1.4, stride=0.3)
+    c.move(2.0, 2.3, "ball", "out", x=STAGE[2] - 0.7, y=2.1)
     m.pose(c, b, 2.2, armL=-50, armR=50)
     m.hop(c, b, 2.6, 0.5, 0.45)
 
