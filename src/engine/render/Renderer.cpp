@@ -208,6 +208,8 @@ const Texture* Renderer::TextureFor(const Sprite& sprite) {
   auto found = spriteTextures_.find(sprite.id());
   if (found != spriteTextures_.end()) return found->second.get();
   std::unique_ptr<Texture> texture = CreateTexture(sprite.surface());
+  // The texture holds the picture now; keeping the pixels as well would double the memory.
+  if (texture) sprite.ReleaseVectorPixels();
   const Texture* raw = texture.get();
   spriteTextures_[sprite.id()] = std::move(texture);
   return raw;

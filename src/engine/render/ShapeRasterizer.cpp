@@ -18,8 +18,13 @@ constexpr float kMaxRasterSide = 2048;
 constexpr float kMinRasterSide = 64;
 // Supersampled pixels drawn at most for one sprite (memory while rasterising).
 constexpr long kMaxSupersampledPixels = 8L * 1024 * 1024;
+// Small pictures (icons) get 3 x 3 samples a pixel; larger ones 2 x 2, which looks the same at
+// their size and keeps a level's first frame quick.
+constexpr long kFinestSampledPixels = 256L * 256;
 
 int SupersampleFactor(int width, int height) {
+  if (static_cast<long>(width) * height > kFinestSampledPixels && width * height * 4L <= kMaxSupersampledPixels)
+    return 2;
   for (int factor = 3; factor > 1; --factor)
     if (static_cast<long>(width) * height * factor * factor <= kMaxSupersampledPixels) return factor;
   return 1;
@@ -68,7 +73,9 @@ void BoxFilter(const SDL_Surface* big, SDL_Surface* small, int factor) {
 
 float ShapeRasterizer::RasterScale(float width, float height) {
   const float longest = std::max({width, height, 1.0f});
-  return std::min(std::max(2.0f, kMinRasterSide / longest), kMaxRasterSide / longest);
+  // Native size: sprite sizes are authored in pixels of the 1080 x 1920 reference screen, the
+  // largest the game is drawn at, so more pixels would only cost memory and first-frame time.
+  return std::min(std::max(1.0f, kMinRasterSide / longest), kMaxRasterSide / longest);
 }
 
 SDL_Surface* ShapeRasterizer::Rasterize(float width, float height, const std::vector<VectorShape>& shapes) {

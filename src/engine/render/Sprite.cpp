@@ -109,4 +109,10 @@ SDL_Surface* Sprite::surface() const {
   return pixels_;
 }
 
+void Sprite::ReleaseVectorPixels() const {
+  if (raster_ || !pixels_) return;
+  SDL_FreeSurface(pixels_);
+  pixels_ = nullptr;
+}
+
 }  // namespace engine

@@ -58,6 +58,8 @@ class Sprite {
 
   // The pixels a renderer uploads (RGBA, top row first); rasterised on first use for vectors.
   SDL_Surface* surface() const;
+  // Once uploaded, a vector sprite's pixels can go: they are drawn again if ever asked for.
+  void ReleaseVectorPixels() const;
 
  private:
   Sprite(std::string name, float width, float height, Vector2 pivot);

@@ -80,7 +80,7 @@ TEST(VectorShapeTest, RasterResolutionStaysWithinBounds) {
     float width, height;
     float scale;
   };
-  const Case cases[] = {{100, 100, 2}, {10, 5, 6.4f}, {1080, 1920, 2048.0f / 1920}, {4000, 100, 2048.0f / 4000}};
+  const Case cases[] = {{100, 100, 1}, {10, 5, 6.4f}, {1080, 1920, 1}, {4000, 100, 2048.0f / 4000}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(ShapeRasterizer::RasterScale(c.width, c.height), c.scale) << c.width;
 }
 
