@@ -60,7 +60,7 @@ def build():
     girl = Character(rig, "girl", "girl", "g")
     L.characters += [boy, girl]
     b, g = boy, girl
-    scenes.water(L, "stream", "Level2/Stream", -1.0, 0.8, bottom=-2.0, surface=0.15)
+    scenes.water(L, "stream", "Level2/Stream", -1.0, 0.8, bottom=-2.0, surface=0.45)
     L.piece("board", {"skateboard": props.skateboard()}, 0, -0.05, parent=g.root, shown=False)
     L.piece("crashbush", props.bush("BushBig", "#4a9438"), STAGE[3] + 8.9, 0)
     rig.find_bone("crashbush").sx = rig.find_bone("crashbush").sy = 1.5

@@ -48,7 +48,7 @@ def build():
     boy = Character(rig, "boy", "boy", "b")
     b = boy
     L.characters.append(boy)
-    scenes.water(L, "pond", "Level3/Pond", 15.3, 17.7, bottom=-2.0, surface=0.3)
+    scenes.water(L, "pond", "Level3/Pond", 15.3, 17.7, bottom=-2.0, surface=0.9)
     L.piece("ball", {"ball": props.ball()}, 0, 0)
     L.piece("dogball", {"ball": props.ball(), "bone": props.bone()}, 0, 0, parent="mouth", shown=False)
     L.piece("broom", {"broom": props.broom()}, 0, 0, parent=b.handR, shown=False, rotation=180)
@@ -151,7 +151,7 @@ def build():
         c.key(t0 + 0.3, b.root, "out", y=1.3 + h)
         c.key(t0 + 0.6, b.root, "in", y=1.3)
     m.face(c, b, 2.4, eyes="wide", mouth="o")
-    m.arc(c, b.root, 2.4, 3.3, 16.5, -0.35, 5.0, steps=9)
+    m.arc(c, b.root, 2.4, 3.3, 16.5, -0.1, 5.0, steps=9)
     c.key(3.3, b.root, rot=-25)
     m.pose(c, b, 2.6, armL=-150, armR=150, legL=-30, legR=30)
     c.attach(3.3, "splash", "splash")

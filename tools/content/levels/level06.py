@@ -61,7 +61,7 @@ def build():
     boy = Character(rig, "boy", "boy", "b")
     b = boy
     L.characters.append(boy)
-    scenes.water(L, "lake", "Level6/Lake", 13.5, 28.0, bottom=-2.0, surface=0.15)
+    scenes.water(L, "lake", "Level6/Lake", 13.5, 28.0, bottom=-2.0, surface=0.3, rims=(False, True))
     # Each held as drawn in the arm pose it is used in (see Character.add).
     # Turned back by the arm's angle in the pose they are used in (see Character.add); the
     # flashlight and the trumpet point left, at the bushes.

@@ -46,13 +46,13 @@ def build():
     L.piece("chest", props.chest_base(), CHEST_X, 0)
     L.piece("gold", {"gold": props.gold()}, 0, 1.0, parent="chest", shown=False)
     L.piece("lid", props.chest_lid(), -0.9, 0.9, parent="chest")
-    L.piece("boat", {"boat": props.rowboat()}, RIVER[0] + 1.2, -0.2, shown=False)
-    L.piece("duck", {"duck": props.rubber_duck()}, RIVER[0] + 1.4, -0.3, shown=False)
+    L.piece("boat", {"boat": props.rowboat()}, RIVER[0] + 1.2, 0.05, shown=False)
+    L.piece("duck", {"duck": props.rubber_duck()}, RIVER[0] + 1.4, 0.1, shown=False)
     boy = Character(rig, "boy", "boy", "b")
     girl = Character(rig, "girl", "girl", "g")
     b, g = boy, girl
     L.characters += [boy, girl]
-    scenes.water(L, "river", "Level10/River", RIVER[0], RIVER[1], bottom=-2.0, surface=0.15)
+    scenes.water(L, "river", "Level10/River", RIVER[0], RIVER[1], bottom=-2.0, surface=0.4)
     L.piece("basketFront", {"basket": props.basket()}, 0, 0, parent="balloon", bone=False, shown=False)
     g.add(g.itemR, "map", props.treasure_map(), rotation=-60)
     g.add(g.itemR, "key", props.key(), rotation=-80)
@@ -229,8 +229,8 @@ def build():
     for ch in (b, g):
         m.face(c, ch, 0.4, eyes="happy", mouth="grin")
     m.pose(c, g, 0.4, armR=0)
-    m.arc(c, g.root, 0.6, 1.1, boat0 + 0.7, 0.35, 1.0)
-    m.arc(c, b.root, 0.9, 1.4, boat0 - 0.7, 0.35, 1.0)
+    m.arc(c, g.root, 0.6, 1.1, boat0 + 0.7, 0.6, 1.0)
+    m.arc(c, b.root, 0.9, 1.4, boat0 - 0.7, 0.6, 1.0)
     c.attach(1.5, b.itemR, "oar").attach(1.5, g.itemL, "oar")
     m.pose(c, b, 1.6, armR=20)
     m.pose(c, g, 1.6, armL=-20)
@@ -248,8 +248,8 @@ def build():
     m.pose(c, g, 0.4, armR=0)
     for ch in (b, g):
         m.face(c, ch, 0.4, eyes="happy", mouth="smile")
-    m.arc(c, g.root, 0.6, 1.1, duck0 + 0.3, 0.7, 1.0)
-    m.arc(c, b.root, 0.9, 1.4, duck0 - 0.4, 0.9, 1.0)
+    m.arc(c, g.root, 0.6, 1.1, duck0 + 0.3, 1.0, 1.0)
+    m.arc(c, b.root, 0.9, 1.4, duck0 - 0.4, 1.2, 1.0)
     m.wobble(c, "duck", 1.4, 2.0, angle=15, period=0.2)
     for ch in (b, g):
         c.move(1.8, 2.5, ch.root, "in", y=-1.1)
