@@ -51,7 +51,7 @@ def main():
         problems += len(issues)
         if not args.check:
             written = level.write(ASSETS)
-            print("level %d: %d files" % (number, len(written)))
+            print("level %d, %s: %d files" % (number, level.title, len(written)))
     if not args.check and not args.levels:
         print("pictures: %d files" % len(pictures.write(ASSETS)))
     if args.shots:

@@ -8,7 +8,7 @@ from storykit import motions as m
 from storykit import props, scenes
 from storykit.cast import Character
 from storykit.clip import State
-from storykit.draw import Drawing, band, circle, inked, poly, rect, rrect
+from storykit.draw import Drawing, circle, inked, poly, rect
 from storykit.level import Level
 
 CAM_Y = 3.2

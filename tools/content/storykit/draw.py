@@ -11,13 +11,6 @@ import math
 PIXELS_PER_UNIT = 100
 
 
-def rgb(text, alpha=None):
-    """'#rrggbb' with an optional alpha of 0..1, as our colour strings."""
-    if alpha is None:
-        return text
-    return text + "%02x" % max(0, min(255, round(alpha * 255)))
-
-
 def mix(a, b, t):
     """The colour t of the way from a to b (both '#rrggbb')."""
     ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]

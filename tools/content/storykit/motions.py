@@ -5,7 +5,6 @@ right arm (the one on the viewer's right) lifts outwards with positive angles an
 with negative ones.
 """
 
-import math
 
 
 def face(clip, ch, t, eyes=None, mouth=None):
@@ -20,11 +19,6 @@ def blink(clip, ch, t, eyes="open"):
         return
     clip.attach(t, ch.eyes, "closed")
     clip.attach(t + 0.14, ch.eyes, eyes)
-
-
-def blinks(clip, ch, times, eyes="open"):
-    for t in times:
-        blink(clip, ch, t, eyes)
 
 
 def breathe(clip, ch, t0, t1, period=2.0, amount=0.025):
@@ -118,15 +112,6 @@ def shake_head(clip, ch, t0, t1, angle=12, rate=0.18):
     clip.key(t1, ch.head, "inout", rot=0)
 
 
-def nod(clip, ch, t0, times=2, rate=0.22, angle=-10):
-    clip.hold(t0, ch.head, "rot")
-    t = t0
-    for _ in range(times):
-        clip.key(t + rate / 2, ch.head, "inout", rot=angle)
-        clip.key(t + rate, ch.head, "inout", rot=0)
-        t += rate
-
-
 def tap_foot(clip, ch, t0, t1, rate=0.35):
     clip.hold(t0, ch.legR, "rot")
     t = t0
@@ -197,11 +182,6 @@ def float_up(clip, bone, t0, t1, rise=1.5, drift=0.3):
     clip.key(t1, bone, "out", x=x + drift, y=y + rise)
 
 
-def zigzag(t0, t1, count):
-    """`count` evenly spaced moments between t0 and t1."""
-    return [t0 + (t1 - t0) * (i + 0.5) / count for i in range(count)]
-
-
 def arc(clip, bone, t0, t1, x1, y1, height, steps=6):
     """Flies from where it is at t0 to (x1, y1) by t1 along a parabola `height` above the line."""
     clip.hold(t0, bone, "x", "y")
@@ -218,15 +198,6 @@ def spin_prop(clip, bone, t0, t1, turns=1.0):
     steps = max(2, int(abs(turns) * 4))
     for i in range(1, steps + 1):
         clip.key(t0 + (t1 - t0) * i / steps, bone, "linear", rot=base + 360 * turns * i / steps)
-
-
-def sine_path(t0, t1, period):
-    out = []
-    t = t0
-    while t <= t1 + 1e-9:
-        out.append((t, math.sin(2 * math.pi * (t - t0) / period)))
-        t += period / 8
-    return out
 
 
 def jump_prop(clip, bone, t0, height=0.4, duration=0.4):

@@ -125,12 +125,6 @@ def rain_cloud():
     return Drawing(BASE + "RainCloud", shapes)
 
 
-def white_cloud(name="Cloud"):
-    puffs = [(0, 0.2, 0.9), (-1.0, 0, 0.7), (1.0, -0.05, 0.75), (-0.4, 0.7, 0.6), (0.5, 0.6, 0.65)]
-    shapes = [circle(x, y, r, "#ffffff") for x, y, r in puffs] + [rect(-1.6, -0.7, 3.2, 0.6, "#ffffff")]
-    return Drawing(BASE + name, shapes)
-
-
 def rain_sheet(width=12, height=14, spacing=1.6):
     """Falling streaks; moving it down by `spacing` looks the same, so a loop can scroll it."""
     shapes = []
@@ -342,14 +336,6 @@ def broom():
     shapes += [band([(x, 2.7), (x * 1.3, 3.35)], 0.03, "#c8a040") for x in (-0.2, 0, 0.2)]
     shapes.append(rect(-0.32, 2.5, 0.64, 0.12, "#c84a3a"))
     return Drawing(BASE + "Broom", shapes)
-
-
-def catapult():
-    """A seesaw launcher standing on the ground, its pivot at the origin."""
-    shapes = inked([poly([(-0.35, 0), (0.35, 0), (0, 0.6)], "#8a5a3a"), rrect(-1.4, 0.55, 2.8, 0.18, 0.06, "#c8955a"),
-                    rrect(-1.4, 0.55, 0.5, 0.45, 0.08, "#b07a40")], 0.035)
-    shapes.append(circle(0, 0.6, 0.08, "#5a4a3a"))
-    return Drawing(BASE + "Catapult", shapes)
 
 
 def dog(colour="#c48a50"):
