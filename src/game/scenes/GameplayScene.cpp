@@ -149,15 +149,16 @@ GameObject* GameplayScene::BuildItemBar(GameObject* canvas) {
   return row;
 }
 
-// The slot takes dropped answers; the badge on its corner counts them.
+// The slot takes dropped answers; the badge on its corner counts them. It sits in the right
+// margin under the settings button, clear of the middle of the stage where the story plays.
 void GameplayScene::BuildAnswerSlot(GameObject* canvas) {
-  GameObject* slot = UiParts::Place("ItemSlot", canvas, {1, 0}, {1, 0}, {-60, AdsObjects::kBannerRoom + 400}, {240, 240});
-  UiParts::Panel(slot, Color::FromBytes(255, 255, 255, 150), 48);
+  GameObject* slot = UiParts::Place("ItemSlot", canvas, {1, 1}, {1, 1}, {-60, -440}, {150, 150});
+  UiParts::Panel(slot, Color::FromBytes(255, 255, 255, 110), 40);
   slot->AddComponent<ItemSlot>();
-  GameObject* counter = UiParts::Place("GroupTextAnswer", slot, {1, 1}, kCentre, {-20, -20}, {84, 84});
+  GameObject* counter = UiParts::Place("GroupTextAnswer", slot, {1, 1}, kCentre, {-14, -14}, {64, 64});
   UiParts::Circle(counter, UiParts::kGood)->raycastTarget = false;
   counter->AddComponent<GroupTextAnswer>();
-  UiParts::Label(UiParts::Fill("TextAnswerCorrect", counter), "0", 40, Color::White());
+  UiParts::Label(UiParts::Fill("TextAnswerCorrect", counter), "0", 30, Color::White());
 }
 
 }  // namespace game
