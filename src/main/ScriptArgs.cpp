@@ -30,7 +30,8 @@ std::optional<ScriptArgs> ScriptArgs::Split(const std::string& line, std::string
       continue;
     }
     if (line[i] == '#') break;
-    Word word{.begin = i};
+    Word word;
+    word.begin = i;
     if (line[i] == '"') {
       const auto after = ReadQuoted(line, i, word.text);
       if (!after) {

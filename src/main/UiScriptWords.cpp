@@ -24,6 +24,7 @@ std::string Quoted(const std::string& name) { return "'" + name + "'"; }
 
 // Where a tap on the object's button would land, or why it would not reach the button.
 struct Aim {
+  Aim(std::string why_, engine::Vector2 point_ = {}) : why(std::move(why_)), point(point_) {}
   std::string why;  // empty when it would reach it
   engine::Vector2 point;
 };

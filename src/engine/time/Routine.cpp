@@ -47,16 +47,20 @@ void WaitAwaiter::await_suspend(Routine::Handle self) {
   promise.root->leaf = &promise;
 }
 
-WaitAwaiter WaitForSeconds(double seconds) { return {Wait{Wait::Kind::Seconds, Time::time + seconds}}; }
+WaitAwaiter WaitForSeconds(double seconds) { return {Wait(Wait::Kind::Seconds, Time::time + seconds)}; }
 WaitAwaiter WaitForSecondsRealtime(double seconds) {
-  return {Wait{Wait::Kind::Realtime, Time::realtimeSinceStartup + seconds}};
+  return {Wait(Wait::Kind::Realtime, Time::realtimeSinceStartup + seconds)};
 }
-WaitAwaiter NextFrame() { return {Wait{Wait::Kind::NextFrame}}; }
+WaitAwaiter NextFrame() { return {Wait(Wait::Kind::NextFrame)}; }
 WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-  return {Wait{Wait::Kind::Until, 0, 0, std::move(predicate)}};
+  Wait wait(Wait::Kind::Until);
+  wait.predicate = std::move(predicate);
+  return {std::move(wait)};
 }
 WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation) {
-  return {Wait{Wait::Kind::Operation, 0, 0, {}, std::move(operation)}};
+  Wait wait(Wait::Kind::Operation);
+  wait.operation = std::move(operation);
+  return {std::move(wait)};
 }
 
 }  // namespace engine

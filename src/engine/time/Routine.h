@@ -18,6 +18,9 @@ struct Wait {
   std::function<bool()> predicate;
   std::shared_ptr<AsyncOperation> operation;
 
+  Wait() = default;
+  explicit Wait(Kind kind_, double due_ = 0) : kind(kind_), due(due_) {}
+
   bool IsOver() const;
 };
 
@@ -73,7 +76,7 @@ class Routine {
     auto& parentPromise = parent.promise();
     child.continuation = parent;
     child.root = parentPromise.root;
-    parentPromise.wait = Wait{Wait::Kind::Child};
+    parentPromise.wait = Wait(Wait::Kind::Child);
     child.root->leaf = &child;
     return handle_;
   }

@@ -37,7 +37,9 @@ TEST_F(LevelEndTest, TheWinPanelFollowsTheOutroAfterTheLevelEndAnimationOrTheFad
     EXPECT_TIME(shown - outroDone, c.wait);
     EXPECT_EQ(animationSeen, c.animation);
     EXPECT_EQ(Transition().transitionLevelAnim->currentState(), "Idle");
-    if (!c.animation) EXPECT_TRUE(Controller().panelTransitionSituation->gameObject()->activeSelf()) << "the fade covers the end";
+    if (!c.animation) {
+      EXPECT_TRUE(Controller().panelTransitionSituation->gameObject()->activeSelf()) << "the fade covers the end";
+    }
   }
 }
 

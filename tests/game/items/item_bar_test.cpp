@@ -176,7 +176,9 @@ TEST_F(ItemBarTest, TheStatusShowsTheVerdictForASecondThenShrinksTheChoiceAway) 
     Frame();
     EXPECT_EQ(TimesOf("GameOver").size(), c.ending && std::string(c.ending) == "GameOver" ? 1u : 0u);
     EXPECT_EQ(TimesOf("Replay").size(), c.ending && std::string(c.ending) == "Replay" ? 1u : 0u);
-    if (c.ending) EXPECT_TIME(TimesOf(c.ending)[0], verdict + 1.2);
+    if (c.ending) {
+      EXPECT_TIME(TimesOf(c.ending)[0], verdict + 1.2);
+    }
   }
 }
 

@@ -155,7 +155,9 @@ TEST_F(SituationChainTest, TheSkinFollowsTheCharacterAndTheSavedDress) {
     const engine::Skin* skin = Story().skeletonRenderer->Skeleton()->skin();
     EXPECT_EQ(skin ? skin->name() : "", c.skin);
     EXPECT_EQ(engine::PlayerPrefs::HasKey(GamePreference::SkinFemale), c.saved.has_value()) << "only the saved dress is saved again";
-    if (c.saved) EXPECT_EQ(GamePreference::GetSkinFemale(), *c.saved);
+    if (c.saved) {
+      EXPECT_EQ(GamePreference::GetSkinFemale(), *c.saved);
+    }
   }
 }
 
