@@ -26,11 +26,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kTopRight{1, 1};
 // The corner buttons sit under the progress panel, so they never cover it during play.
 constexpr float kCornerButtonsY = -330;
 constexpr float kRingSize = 300;
@@ -51,7 +46,7 @@ GameplayController* GameplayHud::Build(const GameplayScene::Parts& parts) {
   if (parts.correctProgress) controller->panelProgress = parts.correctProgress->gameObject()->parent();
 
   controller->txtLevel =
-      MenuParts::OutlinedLabel(UiParts::Place("TextLevel", canvas, kTop, kCentre, {0, -150}, {900, 170}), "Level", 110);
+      MenuParts::OutlinedLabel(UiParts::Place("TextLevel", canvas, UiParts::kTop, UiParts::kCentre, {0, -150}, {900, 170}), "Level", 110);
   BuildButtons(*controller, canvas);
   engine::Image* fade = MenuParts::Cover("PanelTransitionSituation", canvas, UiParts::kInk);
   fade->color.a = 0;
@@ -66,10 +61,10 @@ GameplayController* GameplayHud::Build(const GameplayScene::Parts& parts) {
 // Play waits low on the screen, over the empty item shelf; the map and settings buttons wait
 // in the top corners.
 void GameplayHud::BuildButtons(GameplayController& controller, GameObject* canvas) {
-  MenuParts::PillButton("ButtonPlay", canvas, kBottom, {0, AdsObjects::kBannerRoom + 230}, "ButtonGreen", "PLAY", 84);
-  controller.btnMap = MenuParts::RoundButton("ButtonMap", canvas, kTopLeft, {125, kCornerButtonsY}, "RoundPink", "IconMap");
+  MenuParts::PillButton("ButtonPlay", canvas, UiParts::kBottom, {0, AdsObjects::kBannerRoom + 230}, "ButtonGreen", "PLAY", 84);
+  controller.btnMap = MenuParts::RoundButton("ButtonMap", canvas, UiParts::kTopLeft, {125, kCornerButtonsY}, "RoundPink", "IconMap");
   engine::Button* setting =
-      MenuParts::RoundButton("ButtonSetting", canvas, kTopRight, {-125, kCornerButtonsY}, "RoundBlue", "IconGear");
+      MenuParts::RoundButton("ButtonSetting", canvas, UiParts::kTopRight, {-125, kCornerButtonsY}, "RoundBlue", "IconGear");
   setting->onClick.AddListener(&controller, &GameplayController::ShowPanelSetting);
   controller.btnSetting = setting;
 }
@@ -78,19 +73,19 @@ void GameplayHud::BuildButtons(GameplayController& controller, GameObject* canva
 // advert) and, once the ring reads 2, Replay.
 void GameplayHud::BuildPopupEndGame(GameplayController& controller, GameObject* canvas) {
   GameObject* popup = MenuParts::Cover("PopupEndGame", canvas, MenuParts::kDim)->gameObject();
-  GameObject* card = UiParts::Place("Card", popup, kCentre, kCentre, {0, 0}, {860, 1080});
+  GameObject* card = UiParts::Place("Card", popup, UiParts::kCentre, UiParts::kCentre, {0, 0}, {860, 1080});
   MenuParts::Picture(card, "PanelPopup", true);
-  UiParts::Label(UiParts::Place("TextHeading", card, kTop, kCentre, {0, -130}, {760, 130}), "Oh no!", 100);
-  UiParts::Label(UiParts::Place("TextQuestion", card, kTop, kCentre, {0, -240}, {760, 80}), "Continue from here?", 52);
+  UiParts::Label(UiParts::Place("TextHeading", card, UiParts::kTop, UiParts::kCentre, {0, -130}, {760, 130}), "Oh no!", 100);
+  UiParts::Label(UiParts::Place("TextQuestion", card, UiParts::kTop, UiParts::kCentre, {0, -240}, {760, 80}), "Continue from here?", 52);
   controller.timeCountDown = BuildCountdown(card);
 
   auto* end = popup->AddComponent<PopupEndGame>();
-  end->btnSave = MenuParts::PillButton("ButtonSave", card, kCentre, {0, -230}, "ButtonGreen", "Continue", 70);
+  end->btnSave = MenuParts::PillButton("ButtonSave", card, UiParts::kCentre, {0, -230}, "ButtonGreen", "Continue", 70);
   // The label moves right to make room for the advert's film icon.
   UiParts::RectOf(end->btnSave->gameObject()->child(0))->anchoredPosition.x += 45;
-  MenuParts::Picture(UiParts::Place("IconVideo", end->btnSave->gameObject(), {0, 0.5f}, kCentre, {75, 8}, {76, 76}),
+  MenuParts::Picture(UiParts::Place("IconVideo", end->btnSave->gameObject(), {0, 0.5f}, UiParts::kCentre, {75, 8}, {76, 76}),
                      "IconVideo");
-  engine::Button* replay = MenuParts::PillButton("ButtonReplay", card, kCentre, {0, -420}, "ButtonPink", "Replay", 70);
+  engine::Button* replay = MenuParts::PillButton("ButtonReplay", card, UiParts::kCentre, {0, -420}, "ButtonPink", "Replay", 70);
   replay->gameObject()->SetActive(false);
   controller.btnReplay = replay;
   controller.popupEndGame = popup;
@@ -100,13 +95,13 @@ void GameplayHud::BuildPopupEndGame(GameplayController& controller, GameObject* 
 // The ring is a disc drawn only outside a round hole: a grey track under the orange fill that
 // sweeps away as the seconds go.
 TimeCountDown* GameplayHud::BuildCountdown(GameObject* card) {
-  GameObject* ring = UiParts::Place("Countdown", card, kCentre, kCentre, {0, 90}, {kRingSize, kRingSize});
-  GameObject* hole = UiParts::Place("RingHole", ring, kCentre, kCentre, {0, 0}, {kRingHole, kRingHole});
+  GameObject* ring = UiParts::Place("Countdown", card, UiParts::kCentre, UiParts::kCentre, {0, 90}, {kRingSize, kRingSize});
+  GameObject* hole = UiParts::Place("RingHole", ring, UiParts::kCentre, UiParts::kCentre, {0, 0}, {kRingHole, kRingHole});
   auto* mask = hole->AddComponent<engine::Mask>();
   mask->shape = engine::Mask::Shape::Ellipse;
   mask->showMaskGraphic = false;
   auto disc = [hole](const char* name, engine::Color color) {
-    auto* image = UiParts::Place(name, hole, kCentre, kCentre, {0, 0}, {kRingSize, kRingSize})->AddComponent<CutOutMaskUI>();
+    auto* image = UiParts::Place(name, hole, UiParts::kCentre, UiParts::kCentre, {0, 0}, {kRingSize, kRingSize})->AddComponent<CutOutMaskUI>();
     image->sprite = MenuParts::UiSprite("Disc");
     image->color = color;
     image->raycastTarget = false;
@@ -119,18 +114,18 @@ TimeCountDown* GameplayHud::BuildCountdown(GameObject* card) {
   fill->fillOrigin = static_cast<int>(engine::Image::Origin360::Top);
   auto* countdown = ring->AddComponent<TimeCountDown>();
   countdown->iconTimeFill = fill;
-  countdown->txtTime = UiParts::Label(UiParts::Place("TextTime", ring, kCentre, kCentre, {0, 0}, {200, 200}), "5", 130);
+  countdown->txtTime = UiParts::Label(UiParts::Place("TextTime", ring, UiParts::kCentre, UiParts::kCentre, {0, 0}, {200, 200}), "5", 130);
   return countdown;
 }
 
 void GameplayHud::BuildPanelSetting(GameplayController& controller, GameObject* canvas) {
   GameObject* panel = MenuParts::Cover("PanelSetting", canvas, MenuParts::kDim)->gameObject();
-  GameObject* content = UiParts::Place("SettingContent", panel, kCentre, kCentre, {0, 60}, {800, 620});
+  GameObject* content = UiParts::Place("SettingContent", panel, UiParts::kCentre, UiParts::kCentre, {0, 60}, {800, 620});
   MenuParts::Picture(content, "PanelSetting", true);
-  UiParts::Label(UiParts::Place("TextSettingTitle", content, kTop, kCentre, {0, -120}, {700, 120}), "Settings", 90);
+  UiParts::Label(UiParts::Place("TextSettingTitle", content, UiParts::kTop, UiParts::kCentre, {0, -120}, {700, 120}), "Settings", 90);
   BuildSoundSwitch(content);
   engine::Button* close =
-      MenuParts::RoundButton("ButtonCloseSetting", content, kTopRight, {-40, -40}, "RoundOrange", "IconClose");
+      MenuParts::RoundButton("ButtonCloseSetting", content, UiParts::kTopRight, {-40, -40}, "RoundOrange", "IconClose");
   close->onClick.AddListener(&controller, &GameplayController::HidePanelSetting);
   controller.panelSetting = panel;
   controller.settingContent = content;
@@ -139,17 +134,17 @@ void GameplayHud::BuildPanelSetting(GameplayController& controller, GameObject* 
 
 // Authored in its off look: grey track, knob to the left, the muted speaker.
 void GameplayHud::BuildSoundSwitch(GameObject* content) {
-  engine::Image* icon = MenuParts::Picture(UiParts::Place("IconSound", content, kCentre, kCentre, {-250, -40}, {120, 120}),
+  engine::Image* icon = MenuParts::Picture(UiParts::Place("IconSound", content, UiParts::kCentre, UiParts::kCentre, {-250, -40}, {120, 120}),
                                            "IconSoundOff");
   icon->color = UiParts::kInk;
-  UiParts::Label(UiParts::Place("TextSound", content, kCentre, kCentre, {-30, -40}, {240, 100}), "Music", 64);
+  UiParts::Label(UiParts::Place("TextSound", content, UiParts::kCentre, UiParts::kCentre, {-30, -40}, {240, 100}), "Music", 64);
 
-  GameObject* object = UiParts::Place("ToggleSound", content, kCentre, kCentre, {220, -40}, {220, 100});
+  GameObject* object = UiParts::Place("ToggleSound", content, UiParts::kCentre, UiParts::kCentre, {220, -40}, {220, 100});
   auto* toggle = object->AddComponent<engine::Toggle>();
   GameObject* track = UiParts::Fill("Background", object);
   engine::Image* trackImage = MenuParts::Picture(track, "SwitchTrackOff", true);
   toggle->targetGraphic = trackImage;
-  GameObject* handle = UiParts::Place("Handle", track, kCentre, kCentre, {-kSwitchTravel, 4}, {84, 84});
+  GameObject* handle = UiParts::Place("Handle", track, UiParts::kCentre, UiParts::kCentre, {-kSwitchTravel, 4}, {84, 84});
   MenuParts::Picture(handle, "SwitchKnob");
 
   auto* switcher = object->AddComponent<SwitchToggle>();

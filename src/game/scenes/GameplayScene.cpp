@@ -35,9 +35,6 @@ constexpr Color kCloud = Color::FromBytes(255, 255, 255, 200);
 constexpr float kWorldLeft = -40;
 constexpr float kWorldWidth = 160;
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kBarWidth = 560;
 
 }  // namespace
@@ -94,16 +91,16 @@ void GameplayScene::BuildBackdrop() {
 // Level numbers in two badges either side of the bar; the markers over the bar show how many
 // situations the level has.
 CorrectProgress* GameplayScene::BuildProgressPanel(GameObject* canvas) {
-  GameObject* panel = UiParts::Place("PanelProgress", canvas, kTop, kTop, {0, -70}, {960, 190});
+  GameObject* panel = UiParts::Place("PanelProgress", canvas, UiParts::kTop, UiParts::kTop, {0, -70}, {960, 190});
   UiParts::Panel(panel, UiParts::kPanel, 60);
 
-  GameObject* bar = UiParts::Place("SliderProgress", panel, kCentre, kCentre, {0, 6}, {kBarWidth, 40});
+  GameObject* bar = UiParts::Place("SliderProgress", panel, UiParts::kCentre, UiParts::kCentre, {0, 6}, {kBarWidth, 40});
   UiParts::Panel(bar, UiParts::kTrack, 20, false);
   auto* slider = bar->AddComponent<engine::Slider>();
   slider->minValue = 0;
   slider->maxValue = 1;
   // The fill is cut, not squeezed, to the value, so its rounded ends keep their shape.
-  GameObject* fill = UiParts::Place("Fill", bar, kCentre, kCentre, {0, 0}, {kBarWidth, 40});
+  GameObject* fill = UiParts::Place("Fill", bar, UiParts::kCentre, UiParts::kCentre, {0, 0}, {kBarWidth, 40});
   engine::Image* fillImage = UiParts::Panel(fill, UiParts::kFill, 20, false);
   fillImage->type = engine::Image::Type::Filled;
   fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -121,7 +118,7 @@ CorrectProgress* GameplayScene::BuildProgressPanel(GameObject* canvas) {
 }
 
 engine::Text* GameplayScene::LevelBadge(const char* name, GameObject* panel, float side, Color color) {
-  GameObject* badge = UiParts::Place(std::string(name) + "Badge", panel, kCentre, kCentre, {side * 385, 6}, {124, 124});
+  GameObject* badge = UiParts::Place(std::string(name) + "Badge", panel, UiParts::kCentre, UiParts::kCentre, {side * 385, 6}, {124, 124});
   UiParts::Circle(badge, color);
   return UiParts::Label(UiParts::Fill(name, badge), "", 56, Color::White());
 }
@@ -131,7 +128,7 @@ GameObject* GameplayScene::BuildMarkers(const char* name, GameObject* bar, int c
   GameObject* group = UiParts::Fill(name, bar);
   for (int i = 1; i <= count; ++i) {
     const Vector2 at{static_cast<float>(i) / static_cast<float>(count), 0.5f};
-    GameObject* marker = UiParts::Place("Marker" + std::to_string(i), group, at, kCentre, {i == count ? -22.0f : 0, 0}, {56, 56});
+    GameObject* marker = UiParts::Place("Marker" + std::to_string(i), group, at, UiParts::kCentre, {i == count ? -22.0f : 0, 0}, {56, 56});
     UiParts::Circle(marker, Color::White())->raycastTarget = false;
     UiParts::Label(UiParts::Fill("Question", marker), "?", 36, UiParts::kInk);
   }
@@ -140,7 +137,7 @@ GameObject* GameplayScene::BuildMarkers(const char* name, GameObject* bar, int c
 
 // The row of item buttons sits on a rounded shelf at the bottom of the screen, above the banner.
 GameObject* GameplayScene::BuildItemBar(GameObject* canvas) {
-  GameObject* shelf = UiParts::Place("ItemBar", canvas, kBottom, kBottom, {0, AdsObjects::kBannerRoom + 60}, {1000, 300});
+  GameObject* shelf = UiParts::Place("ItemBar", canvas, UiParts::kBottom, UiParts::kBottom, {0, AdsObjects::kBannerRoom + 60}, {1000, 300});
   UiParts::Panel(shelf, UiParts::kPanel, 70)->raycastTarget = false;
   GameObject* row = UiParts::Fill("GroupChoiceItemAnswer", shelf);
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
@@ -155,7 +152,7 @@ void GameplayScene::BuildAnswerSlot(GameObject* canvas) {
   GameObject* slot = UiParts::Place("ItemSlot", canvas, {1, 1}, {1, 1}, {-60, -440}, {150, 150});
   UiParts::Panel(slot, Color::FromBytes(255, 255, 255, 110), 40);
   slot->AddComponent<ItemSlot>();
-  GameObject* counter = UiParts::Place("GroupTextAnswer", slot, {1, 1}, kCentre, {-14, -14}, {64, 64});
+  GameObject* counter = UiParts::Place("GroupTextAnswer", slot, {1, 1}, UiParts::kCentre, {-14, -14}, {64, 64});
   UiParts::Circle(counter, UiParts::kGood)->raycastTarget = false;
   counter->AddComponent<GroupTextAnswer>();
   UiParts::Label(UiParts::Fill("TextAnswerCorrect", counter), "0", 30, Color::White());

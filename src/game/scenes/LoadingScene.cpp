@@ -22,7 +22,6 @@ using engine::Vector2;
 namespace {
 
 constexpr engine::Color kBackdrop = engine::Color::FromBytes(255, 214, 224);
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kBarSize{720, 64};
 
 }  // namespace
@@ -53,19 +52,19 @@ void LoadingScene::BuildAppObjects() {
 void LoadingScene::BuildTitle() {
   GameObject* canvas = GameObject::Create<engine::RectTransform>("Canvas");
   canvas->AddComponent<engine::Canvas>();
-  MenuParts::Picture(UiParts::Place("Emblem", canvas, kCentre, kCentre, {0, 330}, {420, 420}), "Emblem");
-  MenuParts::OutlinedLabel(UiParts::Place("TextGameName", canvas, kCentre, kCentre, {0, 0}, {1000, 190}), "StoryPick", 150);
-  UiParts::Label(UiParts::Place("TextTagline", canvas, kCentre, kCentre, {0, -130}, {1000, 80}),
+  MenuParts::Picture(UiParts::Place("Emblem", canvas, UiParts::kCentre, UiParts::kCentre, {0, 330}, {420, 420}), "Emblem");
+  MenuParts::OutlinedLabel(UiParts::Place("TextGameName", canvas, UiParts::kCentre, UiParts::kCentre, {0, 0}, {1000, 190}), "StoryPick", 150);
+  UiParts::Label(UiParts::Place("TextTagline", canvas, UiParts::kCentre, UiParts::kCentre, {0, -130}, {1000, 80}),
                  "Pick the right thing, save the day!", 46);
 
-  GameObject* bar = UiParts::Place("SliderLoading", canvas, kCentre, kCentre, {0, -520}, kBarSize);
+  GameObject* bar = UiParts::Place("SliderLoading", canvas, UiParts::kCentre, UiParts::kCentre, {0, -520}, kBarSize);
   MenuParts::Picture(bar, "SliderTrack");
   auto* slider = bar->AddComponent<engine::Slider>();
   GameObject* fill = UiParts::Fill("Fill", bar);  // the slider stretches it to the value
   MenuParts::Picture(fill, "SliderFill");
   slider->fillRect = UiParts::RectOf(fill);
   slider->SetValueWithoutNotify(0);
-  UiParts::Label(UiParts::Place("TextLoading", canvas, kCentre, kCentre, {0, -610}, {600, 70}), "Loading...", 44);
+  UiParts::Label(UiParts::Place("TextLoading", canvas, UiParts::kCentre, UiParts::kCentre, {0, -610}, {600, 70}), "Loading...", 44);
 
   canvas->AddComponent<Loading>()->slider = slider;
 }

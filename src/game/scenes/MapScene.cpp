@@ -19,8 +19,6 @@ using engine::Vector2;
 namespace {
 
 constexpr engine::Color kSky = engine::Color::FromBytes(0xcd, 0xec, 0xfb);
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
 constexpr int kColumns = 4;
 constexpr Vector2 kSpacing{16, 60};
 
@@ -46,14 +44,14 @@ void MapScene::Build() {
 
 // A card with the title and a grid that the buttons fill, four to a row.
 GameObject* MapScene::BuildBoard(GameObject* canvas) {
-  GameObject* board = UiParts::Place("Board", canvas, kCentre, kCentre, {0, -40}, {980, 1300});
+  GameObject* board = UiParts::Place("Board", canvas, UiParts::kCentre, UiParts::kCentre, {0, -40}, {980, 1300});
   MenuParts::Picture(board, "MapBoard");
-  GameObject* ribbon = UiParts::Place("Ribbon", board, kTop, kCentre, {0, -40}, {780, 180});
+  GameObject* ribbon = UiParts::Place("Ribbon", board, UiParts::kTop, UiParts::kCentre, {0, -40}, {780, 180});
   MenuParts::Picture(ribbon, "Ribbon");
-  MenuParts::OutlinedLabel(UiParts::Place("TextMapTitle", ribbon, kCentre, kCentre, {0, 14}, {700, 150}), "Levels", 100);
+  MenuParts::OutlinedLabel(UiParts::Place("TextMapTitle", ribbon, UiParts::kCentre, UiParts::kCentre, {0, 14}, {700, 150}), "Levels", 100);
 
   const float width = kColumns * LevelButtonTemplate::kCell + (kColumns - 1) * kSpacing.x;
-  GameObject* grid = UiParts::Place("ContainButtonLevel", board, kCentre, kCentre, {0, -90}, {width, 960});
+  GameObject* grid = UiParts::Place("ContainButtonLevel", board, UiParts::kCentre, UiParts::kCentre, {0, -90}, {width, 960});
   auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
   layout->cellSize = {LevelButtonTemplate::kCell, LevelButtonTemplate::kCell};
   layout->spacing = kSpacing;

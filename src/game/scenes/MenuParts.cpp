@@ -7,7 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 // The pill sprites have a lip at the bottom; labels sit on the face above it.
 constexpr float kPillLip = 14;
 constexpr float kRoundLip = 12;
@@ -37,12 +36,12 @@ engine::Button* MenuParts::PillButton(const std::string& name, engine::GameObjec
                                       int fontSize) {
   auto face = UiSprite(sprite);
   const engine::Vector2 size = face ? engine::Vector2{face->width(), face->height()} : engine::Vector2{480, 170};
-  engine::GameObject* object = UiParts::Place(name, parent, anchor, kCentre, position, size);
+  engine::GameObject* object = UiParts::Place(name, parent, anchor, UiParts::kCentre, position, size);
   auto* image = object->AddComponent<engine::Image>();
   image->sprite = face;
   auto* button = object->AddComponent<engine::Button>();
   engine::GameObject* text =
-      UiParts::Place(LabelName(name), object, kCentre, kCentre, {0, kPillLip / 2}, {size.x - 40, size.y - kPillLip});
+      UiParts::Place(LabelName(name), object, UiParts::kCentre, UiParts::kCentre, {0, kPillLip / 2}, {size.x - 40, size.y - kPillLip});
   OutlinedLabel(text, label, fontSize)->outlineWidth = 3;
   return button;
 }
@@ -51,11 +50,11 @@ engine::Button* MenuParts::RoundButton(const std::string& name, engine::GameObje
                                        engine::Vector2 position, const std::string& sprite, const std::string& icon) {
   auto face = UiSprite(sprite);
   const float side = face ? face->width() : 170;
-  engine::GameObject* object = UiParts::Place(name, parent, anchor, kCentre, position, {side, side});
+  engine::GameObject* object = UiParts::Place(name, parent, anchor, UiParts::kCentre, position, {side, side});
   object->AddComponent<engine::Image>()->sprite = face;
   auto* button = object->AddComponent<engine::Button>();
   const float iconSide = (side - kRoundLip) * kIconShare;
-  Picture(UiParts::Place("Icon", object, kCentre, kCentre, {0, kRoundLip / 2}, {iconSide, iconSide}), icon);
+  Picture(UiParts::Place("Icon", object, UiParts::kCentre, UiParts::kCentre, {0, kRoundLip / 2}, {iconSide, iconSide}), icon);
   return button;
 }
 

@@ -14,9 +14,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kBottom{0.5f, 0};
 constexpr float kDimAlpha = 150.0f / 255.0f;
 constexpr float kStarSizes[] = {120, 150, 120};
 
@@ -42,18 +39,18 @@ TransitionLevel* TransitionPanels::Build() {
 void TransitionPanels::BuildLevelComplete(TransitionLevel& transition, GameObject* canvas) {
   engine::Image* dim = MenuParts::Cover("PanelLevelComplete", canvas, MenuParts::kDim);
   GameObject* panel = dim->gameObject();
-  GameObject* card = UiParts::Place("Content", panel, kCentre, kCentre, {0, 0}, {880, 1280});
+  GameObject* card = UiParts::Place("Content", panel, UiParts::kCentre, UiParts::kCentre, {0, 0}, {880, 1280});
   MenuParts::Picture(card, "PanelComplete", true);
 
-  GameObject* ribbon = UiParts::Place("Ribbon", card, kTop, kCentre, {0, -40}, {780, 180});
+  GameObject* ribbon = UiParts::Place("Ribbon", card, UiParts::kTop, UiParts::kCentre, {0, -40}, {780, 180});
   MenuParts::Picture(ribbon, "Ribbon");
-  transition.txtTitle = MenuParts::OutlinedLabel(UiParts::Place("TextTitle", ribbon, kCentre, kCentre, {0, 14}, {700, 150}),
+  transition.txtTitle = MenuParts::OutlinedLabel(UiParts::Place("TextTitle", ribbon, UiParts::kCentre, UiParts::kCentre, {0, 14}, {700, 150}),
                                                  "Completed!", 115);
   BuildStars(card);
   BuildWinPictures(transition, card);
 
-  transition.btnNextLevel = MenuParts::PillButton("ButtonNextLevel", card, kBottom, {0, 170}, "ButtonGreen", "Next");
-  engine::Button* replay = MenuParts::PillButton("ButtonBackToLevel1", card, kBottom, {0, 170}, "ButtonPink", "Level 1", 70);
+  transition.btnNextLevel = MenuParts::PillButton("ButtonNextLevel", card, UiParts::kBottom, {0, 170}, "ButtonGreen", "Next");
+  engine::Button* replay = MenuParts::PillButton("ButtonBackToLevel1", card, UiParts::kBottom, {0, 170}, "ButtonPink", "Level 1", 70);
   replay->gameObject()->SetActive(false);
   transition.btnReplay = replay;
 
@@ -65,10 +62,10 @@ void TransitionPanels::BuildLevelComplete(TransitionLevel& transition, GameObjec
 }
 
 void TransitionPanels::BuildStars(GameObject* card) {
-  GameObject* row = UiParts::Place("Stars", card, kTop, kCentre, {0, -290}, {600, 160});
+  GameObject* row = UiParts::Place("Stars", card, UiParts::kTop, UiParts::kCentre, {0, -290}, {600, 160});
   for (int i = 0; i < 3; ++i) {
     const float size = kStarSizes[i];
-    GameObject* star = UiParts::Place("Star" + std::to_string(i + 1), row, kCentre, kCentre,
+    GameObject* star = UiParts::Place("Star" + std::to_string(i + 1), row, UiParts::kCentre, UiParts::kCentre,
                                       {static_cast<float>(i - 1) * 190, i == 1 ? 16.0f : 0}, {size, size});
     MenuParts::Picture(star, "IconStar");
   }
@@ -79,7 +76,7 @@ void TransitionPanels::BuildWinPictures(TransitionLevel& transition, GameObject*
   const char* names[] = {"BothWin", "GirlWin", "BoyWin"};
   engine::Ref<GameObject>* fields[] = {&transition.bothWin, &transition.girlWin, &transition.boyWin};
   for (int i = 0; i < 3; ++i) {
-    GameObject* picture = UiParts::Place(names[i], card, kCentre, kCentre, {0, -30}, {600, 600});
+    GameObject* picture = UiParts::Place(names[i], card, UiParts::kCentre, UiParts::kCentre, {0, -30}, {600, 600});
     MenuParts::Picture(picture, names[i]);
     picture->SetActive(i == 0);
     *fields[i] = picture;
@@ -107,7 +104,7 @@ void TransitionPanels::BuildFadeOverlay(TransitionLevel& transition, GameObject*
   engine::Image* cover = MenuParts::Cover("FadeOverlay", canvas, MenuParts::kCover);
   cover->color.a = 0;
   GameObject* overlay = cover->gameObject();
-  MenuParts::Picture(UiParts::Place("FadeStar", overlay, kCentre, kCentre, {0, 0}, {220, 220}), "IconStar")->color.a = 0;
+  MenuParts::Picture(UiParts::Place("FadeStar", overlay, UiParts::kCentre, UiParts::kCentre, {0, 0}, {220, 220}), "IconStar")->color.a = 0;
   auto* animator = overlay->AddComponent<engine::Animator>();
   AddOverlayStates(*animator);
   transition.fadeSceneAnim = animator;

@@ -28,6 +28,13 @@ class UiParts {
   static constexpr engine::Color kGood = engine::Color::FromBytes(0x43, 0xaa, 0x8b);
   static constexpr engine::Color kBad = engine::Color::FromBytes(0xf9, 0x41, 0x44);
 
+  // Anchor and pivot points of a parent or an object, 0..1 from its bottom-left.
+  static constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+  static constexpr engine::Vector2 kTop{0.5f, 1};
+  static constexpr engine::Vector2 kBottom{0.5f, 0};
+  static constexpr engine::Vector2 kTopLeft{0, 1};
+  static constexpr engine::Vector2 kTopRight{1, 1};
+
   // A UI object placed at `position` from one point of its parent (`anchor`, 0..1), by its
   // own `pivot`, at `size` canvas units.
   static engine::GameObject* Place(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
