@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,20 @@ class EngineFixture : public ::testing::Test {
   void RunSeconds(double seconds) {
     const double end = engine::Time::time + seconds;
     while (engine::Time::time < end - engine::kClockTolerance) Frame();
+  }
+  // Runs frames until the condition holds after one; returns the game time of that frame.
+  double RunUntil(const std::function<bool()>& condition, double timeout) {
+    const double end = engine::Time::time + timeout;
+    while (engine::Time::time < end) {
+      Frame();
+      if (condition()) return engine::Time::time;
+    }
+    ADD_FAILURE() << "condition not met within " << timeout << " s";
+    return -1;
+  }
+  // Runs frames until game time reaches `time`.
+  void RunTo(double time) {
+    while (engine::Time::time < time - engine::kClockTolerance) Frame();
   }
   bool Logged(const std::string& text) const {
     for (const auto& line : log)

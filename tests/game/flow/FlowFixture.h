@@ -108,18 +108,8 @@ class FlowTest : public testing_support::EngineFixture {
     StartGame();
   }
 
-  // Runs frames until the condition holds after one; returns the game time of that frame.
   double RunUntil(const std::function<bool()>& condition, double timeout = kTimeout) {
-    const double end = engine::Time::time + timeout;
-    while (engine::Time::time < end) {
-      Frame();
-      if (condition()) return engine::Time::time;
-    }
-    ADD_FAILURE() << "condition not met within " << timeout << " s";
-    return -1;
-  }
-  void RunTo(double time) {
-    while (engine::Time::time < time - engine::kClockTolerance) Frame();
+    return EngineFixture::RunUntil(condition, timeout);
   }
 
   static engine::GameObject* Find(const std::string& name) { return engine::GameObject::Find(name); }

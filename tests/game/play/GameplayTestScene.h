@@ -117,19 +117,8 @@ class GameplayTest : public testing_support::EngineFixture {
     Frame();
   }
 
-  // Runs frames until the condition holds after one; returns the game time of that frame.
   double RunUntil(const std::function<bool()>& condition, double timeout = kTimeout) {
-    const double end = engine::Time::time + timeout;
-    while (engine::Time::time < end) {
-      Frame();
-      if (condition()) return engine::Time::time;
-    }
-    ADD_FAILURE() << "condition not met within " << timeout << " s";
-    return -1;
-  }
-  // The game time at which `seconds` from now will have passed, and running to it.
-  void RunTo(double time) {
-    while (engine::Time::time < time - engine::kClockTolerance) Frame();
+    return EngineFixture::RunUntil(condition, timeout);
   }
 
   static game::LevelManager& Level() { return *game::LevelManager::Instance; }
