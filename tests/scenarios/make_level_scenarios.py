@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes two scenario scripts per authored level from its records: one that wins it with the
 right items from Play to the level-complete panel, and one that fails once in each kind of
-situation the level has (the first situation replays; a later one opens the end-of-game popup).
+situation the level has (the first situation replays; a later one opens the end-of-game popup);
+and the journey through every level, once plainly and once counting failed advert loads around it.
 
 Run it again after changing a level's items or situation count:
     tests/scenarios/make_level_scenarios.py
@@ -16,6 +17,9 @@ LAST_LEVEL = 10
 WIN_PICTURE = {"Male": "BoyWin", "Female": "GirlWin", "Both": "BothWin"}
 # Long stories (level 2's first win runs several parts) need more than the default 30 s.
 TIMEOUT = 90
+# Failed interstitial loads in 100 s of idle play from just after one: that one and one every
+# 8.5 s (the 8 s retry and a load's 0.5 s) after it.
+IDLE_FAILURES = 12
 
 
 def level_items(level):
@@ -81,15 +85,10 @@ def fail_script(level, situations):
     return lines
 
 
-def journey_script():
-    """A fresh player wins every level in turn through the Next button, up to the last panel."""
-    lines = [
-        "# A fresh player goes from level 1 to the last level's panel, each level won and Next tapped.",
-        "# options: --ads fill=0",
-        "# state: level 10",
-        "# state: prefs.LevelUnlock10 1",
-        "wait-until scene Gameplay",
-    ]
+def journey_steps():
+    """From the first Gameplay scene, every level won in turn through the Next button, up to the
+    last panel."""
+    lines = []
     for level in range(1, LAST_LEVEL + 1):
         _, situations = level_items(level)
         # The Play button stands until the controller's first frame hides it: let that pass.
@@ -103,6 +102,42 @@ def journey_script():
     return lines
 
 
+def journey_script():
+    """A fresh player wins every level in turn through the Next button, up to the last panel."""
+    return [
+        "# A fresh player goes from level 1 to the last level's panel, each level won and Next tapped.",
+        "# options: --ads fill=0",
+        "# state: level 10",
+        "# state: prefs.LevelUnlock10 1",
+        "wait-until scene Gameplay",
+    ] + journey_steps()
+
+
+def idle_window(error):
+    """100 s of idle play whose failed interstitial loads report `error`, from just after the
+    first of them, so that the window's count does not hang on where the retries fall in it."""
+    return [f"ads interstitial.error={error}", f"wait-until log \"error code: {error}\"", "wait 100",
+            "ads interstitial.error=NoFill"]
+
+
+def no_fill_journey_script():
+    """The same journey with adverts never filling, counting the interstitial's failed loads in
+    100 s of idle play before it and after it: the requests of play join the one retry chain."""
+    lines = [
+        "# With adverts never filling, the interstitial fails to load as often in 100 s of idle play",
+        "# after all ten levels as before any play: every show request of play joins the one retry",
+        "# chain. The idle windows tell their failures apart by the error they report.",
+        "# options: --ads fill=0,interstitial.latency=0.5",
+        f"# count: {IDLE_FAILURES} Interstitial failed to load with error code: Timeout",
+        f"# count: {IDLE_FAILURES} Interstitial failed to load with error code: InternalError",
+        "wait-until scene Gameplay",
+        "# Past the first retries (2 and 4 s) the chain waits 8 s between loads.",
+        "wait 20",
+    ]
+    lines += idle_window("Timeout") + journey_steps() + idle_window("InternalError")
+    return lines
+
+
 def main():
     for level in range(1, LAST_LEVEL + 1):
         record, situations = level_items(level)
@@ -110,6 +145,7 @@ def main():
             path = OUT / f"level_{level:02d}_{kind}.script"
             path.write_text("\n".join(lines) + "\n")
     (OUT / "level_journey.script").write_text("\n".join(journey_script()) + "\n")
+    (OUT / "ads_no_fill_journey.script").write_text("\n".join(no_fill_journey_script()) + "\n")
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ class AdsManager : public engine::Component {
   // The banner along the bottom of the screen, asked for at the start of every Gameplay scene.
   virtual void ShowBanner();
   // A full-screen advert between two moments of play. Play never waits for it: when none is
-  // ready the request only starts loading one.
+  // ready the request only asks for one to load, joining the load or retry under way.
   virtual void ShowInterstitialAd();
   // Shows a rewarded advert when one is ready, else does nothing; a granted reward comes back
   // as GameplayController::ReceivedReward.

@@ -13,7 +13,10 @@ namespace game {
 
 using engine::Debug;
 
-GoogleAdmob::GoogleAdmob() {
+GoogleAdmob::GoogleAdmob()
+    : bannerLoads(*this, [this] { RequestBanner(); }),
+      interstitialLoads(*this, [this] { RequestInterstitial(); }),
+      rewardedLoads(*this, [this] { rewardAD = CreateAndLoadRewardedAd(reward_id); }) {
   const AdsSettings settings = AdsSettings::Get();
   APP_ID = settings.APP_ID;
   banner_id = settings.banner_id;
@@ -24,15 +27,16 @@ GoogleAdmob::GoogleAdmob() {
 // Requests go out at once; the SDK's start-up is not waited for.
 void GoogleAdmob::Start() {
   sdk::MobileAds::Initialize([](const sdk::InitializationStatus&) {});
-  RequestInterstitial();
-  rewardAD = CreateAndLoadRewardedAd(reward_id);
+  interstitialLoads.Load();
+  rewardedLoads.Load();
 }
 
 double GoogleAdmob::ReloadDelay() const { return AdsManager::Instance ? AdsManager::Instance->timeLoadIntersAd : 0; }
 
 // --- banner ---
 
-void GoogleAdmob::ShowBanner() { RequestBanner(); }
+// A new banner view, unless the last one is still loading.
+void GoogleAdmob::ShowBanner() { bannerLoads.Load(); }
 
 void GoogleAdmob::RequestBanner() {
   bannerAD = sdk::BannerView::Create(banner_id, sdk::AdSize::Banner(), sdk::AdPosition::Bottom);
@@ -43,8 +47,10 @@ void GoogleAdmob::RequestBanner() {
   bannerAD->LoadAd(sdk::AdRequest{});
 }
 
-void GoogleAdmob::HandleOnAdLoaded(const sdk::BannerView&, const sdk::AdEventArgs&) {}
-void GoogleAdmob::HandleOnAdFailedToLoad(const sdk::BannerView&, const sdk::AdFailedToLoadEventArgs&) {}
+void GoogleAdmob::HandleOnAdLoaded(const sdk::BannerView&, const sdk::AdEventArgs&) { bannerLoads.Answered(); }
+void GoogleAdmob::HandleOnAdFailedToLoad(const sdk::BannerView&, const sdk::AdFailedToLoadEventArgs&) {
+  bannerLoads.Answered();
+}
 void GoogleAdmob::HandleOnAdOpened(const sdk::BannerView&, const sdk::AdEventArgs&) {}
 void GoogleAdmob::HandleOnAdClosed(const sdk::BannerView&, const sdk::AdEventArgs&) {}
 void GoogleAdmob::HandleOnAdLeavingApplication(const sdk::BannerView&, const sdk::AdEventArgs&) {}
@@ -65,21 +71,25 @@ void GoogleAdmob::ShowIntersAds() {
   if (interstitial && interstitial->IsLoaded())
     interstitial->Show();
   else
-    RequestInterstitial();
+    interstitialLoads.Load();
 }
 
-void GoogleAdmob::HandleOnIntersAdLoaded(const sdk::InterstitialAd&, const sdk::AdEventArgs&) { interstitialRetryAttempt = 0; }
+void GoogleAdmob::HandleOnIntersAdLoaded(const sdk::InterstitialAd&, const sdk::AdEventArgs&) {
+  interstitialLoads.Answered();
+  interstitialRetryAttempt = 0;
+}
 
 void GoogleAdmob::HandleOnIntersAdFailedToLoad(const sdk::InterstitialAd&, const sdk::AdFailedToLoadEventArgs&) {
+  interstitialLoads.Answered();
   ++interstitialRetryAttempt;
   const double backOff = std::pow(2.0, std::min(kInterstitialBackOffCap, interstitialRetryAttempt));
-  Invoke(&GoogleAdmob::RequestInterstitial, std::max(ReloadDelay(), backOff));
+  interstitialLoads.LoadAfter(std::max(ReloadDelay(), backOff));
 }
 
 void GoogleAdmob::HandleOnIntersAdOpened(const sdk::InterstitialAd&, const sdk::AdEventArgs&) {}
 
 void GoogleAdmob::HandleOnIntersAdClosed(const sdk::InterstitialAd&, const sdk::AdEventArgs&) {
-  Invoke(&GoogleAdmob::RequestInterstitial, ReloadDelay());
+  interstitialLoads.LoadAfter(ReloadDelay());
 }
 
 // --- rewarded ---
@@ -89,18 +99,26 @@ std::shared_ptr<sdk::RewardedAd> GoogleAdmob::CreateAndLoadRewardedAd(const std:
   rewarded->onAdLoaded.Subscribe(this, &GoogleAdmob::HandleRewardedAdLoaded);
   rewarded->onUserEarnedReward.Subscribe(this, &GoogleAdmob::HandleUserEarnedReward);
   rewarded->onAdClosed.Subscribe(this, &GoogleAdmob::HandleRewardedAdClosed);
+  rewarded->onAdFailedToLoad.Subscribe(this, &GoogleAdmob::EndRewardedLoad);
   rewarded->LoadAd(sdk::AdRequest{});
   return rewarded;
 }
 
-// Tests the advert it has just asked for, which has not loaded yet when loads take time.
+// Asks for a new advert (or joins the load under way) and tests that one, which has not loaded
+// yet when loads take time.
 void GoogleAdmob::ShowAdsReward() {
-  rewardAD = CreateAndLoadRewardedAd(reward_id);
+  rewardedLoads.Load();
   if (rewardAD->IsLoaded()) rewardAD->Show();
 }
 
 void GoogleAdmob::HandleRewardedAdLoaded(const sdk::RewardedAd&, const sdk::AdEventArgs&) {
+  rewardedLoads.Answered();
   Debug::Log("HandleRewardedAdLoaded event received");
+}
+
+// Silent: a failed rewarded load leaves no trace; it only lets the next show ask again.
+void GoogleAdmob::EndRewardedLoad(const sdk::RewardedAd&, const sdk::AdFailedToLoadEventArgs&) {
+  rewardedLoads.Answered();
 }
 
 void GoogleAdmob::HandleUserEarnedReward(const sdk::RewardedAd&, const sdk::EarnedReward&) {

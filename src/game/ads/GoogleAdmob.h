@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/ads/AdLoadChain.h"
 #include "sdk/mobileads/BannerView.h"
 #include "sdk/mobileads/InterstitialAd.h"
 #include "sdk/mobileads/RewardedAd.h"
@@ -13,6 +14,7 @@ namespace game {
 // The second ads driver, straight on the mobile-ads SDK without mediation. On its first frame it
 // starts the SDK and preloads an interstitial and a rewarded advert, and it keeps requesting
 // the interstitial after failures and closes; nothing in the game asks it to show anything.
+// Each of its three adverts has one load or retry at a time: a show asked for meanwhile joins it.
 class GoogleAdmob : public engine::Component {
  public:
   GoogleAdmob();
@@ -49,6 +51,7 @@ class GoogleAdmob : public engine::Component {
   void HandleRewardedAdFailedToLoad(const sdk::RewardedAd& sender, const sdk::AdFailedToLoadEventArgs& args);
   void HandleRewardedAdOpening(const sdk::RewardedAd& sender, const sdk::AdEventArgs& args);
   void HandleRewardedAdFailedToShow(const sdk::RewardedAd& sender, const sdk::AdErrorEventArgs& args);
+  void EndRewardedLoad(const sdk::RewardedAd& sender, const sdk::AdFailedToLoadEventArgs& args);
 
   // Settings of the publisher's mobile-ads account (assets/config/ads.json).
   std::string APP_ID;
@@ -59,6 +62,9 @@ class GoogleAdmob : public engine::Component {
   std::shared_ptr<sdk::InterstitialAd> interstitial;
   std::shared_ptr<sdk::RewardedAd> rewardAD;
   int interstitialRetryAttempt = 0;
+  AdLoadChain bannerLoads;
+  AdLoadChain interstitialLoads;
+  AdLoadChain rewardedLoads;
 };
 
 }  // namespace game

@@ -19,7 +19,11 @@ using sdk::AdMediation;
 
 // --- start-up ---
 
-MaxSDKAds::MaxSDKAds() {
+MaxSDKAds::MaxSDKAds()
+    : interstitialLoads(*this, [this] { AdMediation::LoadInterstitial(InterstitialAdUnitId); }),
+      rewardedLoads(*this, [this] { AdMediation::LoadRewardedAd(RewardedAdUnitId); }),
+      rewardedInterstitialLoads(*this,
+                                [this] { AdMediation::LoadRewardedInterstitialAd(RewardedInterstitialAdUnitId); }) {
   const AdsSettings settings = AdsSettings::Get();
   MaxSdkKey = settings.MaxSdkKey;
   InterstitialAdUnitId = settings.InterstitialAdUnitId;
@@ -129,9 +133,11 @@ void MaxSDKAds::InitializeInterstitialAds() {
   LoadInterstitial();
 }
 
-void MaxSDKAds::LoadInterstitial() { AdMediation::LoadInterstitial(InterstitialAdUnitId); }
+// Joins the load or retry under way, if there is one.
+void MaxSDKAds::LoadInterstitial() { interstitialLoads.Load(); }
 
-// Never waits: with nothing ready it only starts a load, and that load shows nothing by itself.
+// Never waits: with nothing ready it only asks for a load (joining the one under way), and that
+// load shows nothing by itself.
 void MaxSDKAds::ShowInterstitialAd() {
   if (!AdMediation::IsInterstitialReady(InterstitialAdUnitId)) {
     LoadInterstitial();
@@ -143,27 +149,29 @@ void MaxSDKAds::ShowInterstitialAd() {
 
 void MaxSDKAds::OnInterstitialLoadedEvent(const std::string&, const sdk::AdInfo&) {
   Debug::Log("Interstitial loaded");
+  interstitialLoads.Answered();
   interstitialRetryAttempt = 0;
 }
 
 void MaxSDKAds::OnInterstitialFailedEvent(const std::string&, const sdk::ErrorInfo& errorInfo) {
+  interstitialLoads.Answered();
   ++interstitialRetryAttempt;
   const double retryDelay = BackOff(interstitialRetryAttempt, kInterstitialBackOffCap);
   Debug::Log("Interstitial failed to load with error code: " + errorInfo.CodeName());
-  Invoke(&MaxSDKAds::LoadInterstitial, static_cast<float>(retryDelay));
+  interstitialLoads.LoadAfter(static_cast<float>(retryDelay));
 }
 
 // The advert never came on screen, so nothing will dismiss it: the suppression of app-open
 // adverts ends here, or resume adverts would stay off for the rest of the run.
 void MaxSDKAds::InterstitialFailedToDisplayEvent(const std::string&, const sdk::ErrorInfo& errorInfo, const sdk::AdInfo&) {
   Debug::Log("Interstitial failed to display with error code: " + errorInfo.CodeName());
-  Invoke(&MaxSDKAds::LoadInterstitial, ReloadDelay());
+  interstitialLoads.LoadAfter(ReloadDelay());
   AppOpenAdManager::ResumeFromAds = false;
 }
 
 void MaxSDKAds::OnInterstitialDismissedEvent(const std::string&, const sdk::AdInfo&) {
   Debug::Log("Interstitial dismissed");
-  Invoke(&MaxSDKAds::LoadInterstitial, ReloadDelay());
+  interstitialLoads.LoadAfter(ReloadDelay());
   AppOpenAdManager::ResumeFromAds = false;
 }
 
@@ -186,7 +194,7 @@ void MaxSDKAds::InitializeRewardedAds() {
   LoadRewardedAd();
 }
 
-void MaxSDKAds::LoadRewardedAd() { AdMediation::LoadRewardedAd(RewardedAdUnitId); }
+void MaxSDKAds::LoadRewardedAd() { rewardedLoads.Load(); }
 
 // With nothing ready the tap does nothing at all: no load, no line.
 void MaxSDKAds::ShowRewardAd() {
@@ -224,14 +232,16 @@ engine::Routine MaxSDKAds::WaitBiddingReward() {
 
 void MaxSDKAds::OnRewardedAdLoadedEvent(const std::string&, const sdk::AdInfo&) {
   Debug::Log("Rewarded ad loaded");
+  rewardedLoads.Answered();
   rewardedRetryAttempt = 0;
 }
 
 void MaxSDKAds::OnRewardedAdFailedEvent(const std::string&, const sdk::ErrorInfo& errorInfo) {
+  rewardedLoads.Answered();
   ++rewardedRetryAttempt;
   const double retryDelay = BackOff(rewardedRetryAttempt, kRewardedBackOffCap);
   Debug::Log("Rewarded ad failed to load with error code: " + errorInfo.CodeName());
-  Invoke(&MaxSDKAds::LoadRewardedAd, retryDelay);
+  rewardedLoads.LoadAfter(retryDelay);
 }
 
 // As for interstitials: an advert that never came on screen ends the suppression itself.
@@ -274,7 +284,7 @@ void MaxSDKAds::InitializeRewardedInterstitialAds() {
   LoadRewardedInterstitialAd();
 }
 
-void MaxSDKAds::LoadRewardedInterstitialAd() { AdMediation::LoadRewardedInterstitialAd(RewardedInterstitialAdUnitId); }
+void MaxSDKAds::LoadRewardedInterstitialAd() { rewardedInterstitialLoads.Load(); }
 
 void MaxSDKAds::ShowRewardedInterstitialAd() {
   if (AdMediation::IsRewardedInterstitialAdReady(RewardedInterstitialAdUnitId))
@@ -285,14 +295,16 @@ void MaxSDKAds::ShowRewardedInterstitialAd() {
 
 void MaxSDKAds::OnRewardedInterstitialAdLoadedEvent(const std::string&, const sdk::AdInfo&) {
   Debug::Log("Rewarded interstitial ad loaded");
+  rewardedInterstitialLoads.Answered();
   rewardedInterstitialRetryAttempt = 0;
 }
 
 void MaxSDKAds::OnRewardedInterstitialAdFailedEvent(const std::string&, const sdk::ErrorInfo& errorInfo) {
+  rewardedInterstitialLoads.Answered();
   ++rewardedInterstitialRetryAttempt;
   const double retryDelay = BackOff(rewardedInterstitialRetryAttempt, kRewardedBackOffCap);
   Debug::Log("Rewarded interstitial ad failed to load with error code: " + errorInfo.CodeName());
-  Invoke(&MaxSDKAds::LoadRewardedInterstitialAd, retryDelay);
+  rewardedInterstitialLoads.LoadAfter(retryDelay);
 }
 
 void MaxSDKAds::OnRewardedInterstitialAdFailedToDisplayEvent(const std::string&, const sdk::ErrorInfo& errorInfo,

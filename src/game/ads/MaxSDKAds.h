@@ -4,14 +4,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
+#include "game/ads/AdLoadChain.h"
 #include "sdk/mediation/MediationTypes.h"
 
 namespace game {
 
 // The mediation driver: starts the ad-mediation SDK, keeps an interstitial and a rewarded
-// advert loaded (retrying failed loads with a growing delay), shows them when the facade asks,
-// and shows the banner. While one of its full-screen adverts is up it raises
-// AppOpenAdManager::ResumeFromAds, so that coming back from it shows no app-open advert.
+// advert loaded (retrying failed loads with a growing delay, one load or retry at a time per ad
+// unit), shows them when the facade asks, and shows the banner. While one of its full-screen
+// adverts is up it raises AppOpenAdManager::ResumeFromAds, so that coming back from it shows no
+// app-open advert.
 class MaxSDKAds : public engine::Component {
  public:
   bool isBannerShowing = false;
@@ -100,6 +102,9 @@ class MaxSDKAds : public engine::Component {
   std::string MRecAdUnitId;
   // The banner's handlers are subscribed and the banner created once per run of the driver.
   bool bannerPrepared = false;
+  AdLoadChain interstitialLoads;
+  AdLoadChain rewardedLoads;
+  AdLoadChain rewardedInterstitialLoads;
 };
 
 }  // namespace game

@@ -68,39 +68,76 @@ TEST_F(MediationDriverTest, ABannerThatFailsToLoadLogsItsErrorAndIsNotRetried) {
   EXPECT_EQ(sdk::AdServer::Requests("banner"), 1);
 }
 
-TEST_F(MediationDriverTest, FailedInterstitialLoadsRetryAfter2_4_8_8SecondsUntilOneLoads) {
-  Settings({{"interstitial.fill", "0"}, {"interstitial.latency", "0"}});
+// Both full-screen formats: failed loads wait 2 s, then twice as long each time up to a cap,
+// for as long as loads fail; a load brings the wait of the next failure back to 2 s.
+TEST_F(MediationDriverTest, FailedLoadsBackOffToACapAndALoadStartsTheBackOffAgain) {
+  struct Case {
+    const char* format;
+    std::string failed;
+    std::string loaded;
+    int game::MaxSDKAds::*attempt;
+    std::vector<double> backOff;  // the last one repeats
+    void (game::AdsManager::*show)();
+  };
+  const Case cases[] = {
+      {"interstitial", "Interstitial failed to load with error code: NoFill", "Interstitial loaded",
+       &game::MaxSDKAds::interstitialRetryAttempt, {2, 4, 8}, &game::AdsManager::ShowInterstitialAd},
+      {"rewarded", "Rewarded ad failed to load with error code: NoFill", "Rewarded ad loaded",
+       &game::MaxSDKAds::rewardedRetryAttempt, {2, 4, 8, 16, 32, 64}, &game::AdsManager::ShowRewardAd},
+  };
+  const auto settings = [&](const std::string& key, const std::string& value) {
+    for (const Case& c : cases) Settings({{std::string(c.format) + "." + key, value}});
+  };
+  settings("fill", "0");
+  settings("latency", "0");
   game::MaxSDKAds* driver = BuildAds();
-  RunReal(2 + 4 + 8 + 8 + 1);
-  const std::string failed = "Interstitial failed to load with error code: NoFill";
-  const std::vector<double> gaps = GapsOf(failed);
-  const double expected[] = {2, 4, 8, 8};
-  ASSERT_EQ(gaps.size(), 4u);
-  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(gaps[i], expected[i] + kFrame, 1e-6) << "retry " << i + 1;
-  EXPECT_EQ(driver->interstitialRetryAttempt, 5);
+  RunReal(2 + 4 + 8 + 16 + 32 + 64 + 64 + 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    const std::vector<double> gaps = GapsOf(c.failed);
+    ASSERT_GT(gaps.size(), c.backOff.size());
+    for (size_t i = 0; i < gaps.size(); ++i)
+      EXPECT_NEAR(gaps[i], c.backOff[std::min(i, c.backOff.size() - 1)] + kFrame, 1e-6) << "retry " << i + 1;
+    EXPECT_EQ(driver->*c.attempt, static_cast<int>(gaps.size()) + 1) << "each failure counts once";
+  }
 
-  Settings({{"interstitial.fill", "1"}});
-  RunReal(8);
-  EXPECT_TRUE(Logged("Interstitial loaded"));
-  EXPECT_EQ(driver->interstitialRetryAttempt, 0);
-  Settings({{"interstitial.fill", "0"}});
+  settings("fill", "1");
+  RunReal(64 + 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    EXPECT_TRUE(Logged(c.loaded));
+    EXPECT_EQ(driver->*c.attempt, 0);
+  }
+  // A show that fails to display asks for the next advert (the interstitial after the facade's
+  // delay), whose load fails again.
+  settings("fill", "0");
+  settings("displayfail", "1");
   timed.clear();
-  driver->LoadInterstitial();
-  RunReal(3);
-  EXPECT_EQ(TimesOf(failed).size(), 2u) << "after a load the back-off starts again at 2 s";
+  for (const Case& c : cases) (Ads().*c.show)();
+  RunReal(game::AdsObjects::kTimeLoadIntersAd + 2 + 0.5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    const std::vector<double> gaps = GapsOf(c.failed);
+    ASSERT_EQ(gaps.size(), 1u);
+    EXPECT_NEAR(gaps[0], 2 + kFrame, 1e-6) << "after a load the back-off starts again at 2 s";
+  }
 }
 
-TEST_F(MediationDriverTest, AnInterstitialAskedForWhileNoneIsReadyStartsALoadAndShowsNothing) {
+TEST_F(MediationDriverTest, AnInterstitialAskedForWhileNoneIsReadyShowsNothingAndJoinsTheRetry) {
   Settings({{"interstitial.fill", "0"}, {"interstitial.latency", "0"}});
   BuildAds();
   RunReal(0.6);
   const int before = sdk::AdServer::Requests("interstitial");
+  const double failed = TimesOf("Interstitial failed to load with error code: NoFill").front();
   Ads().ShowInterstitialAd();
-  EXPECT_EQ(sdk::AdServer::Requests("interstitial"), before + 1) << "a load at once, beside the scheduled retry";
+  EXPECT_EQ(sdk::AdServer::Requests("interstitial"), before) << "no second load beside the scheduled retry";
   EXPECT_FALSE(ResumeFromAds());
   Step();
   EXPECT_FALSE(FullScreenAds::IsShowing());
   EXPECT_FALSE(engine::Player::framesHeld);
+  for (int frame = 0; frame < 600 && sdk::AdServer::Requests("interstitial") == before; ++frame) Step();
+  EXPECT_NEAR(engine::Time::realtimeSinceStartup, failed + 2, 1e-6) << "the retry keeps its time";
+  EXPECT_EQ(sdk::AdServer::Requests("interstitial"), before + 1);
 }
 
 TEST_F(MediationDriverTest, AnInterstitialRaisesResumeFromAdsUntilItIsDismissedThenReloads) {
@@ -149,17 +186,6 @@ TEST_F(MediationDriverTest, AFullScreenAdvertThatFailsToDisplayLowersResumeFromA
     RunReal(game::AdsObjects::kTimeLoadIntersAd + 1);
     EXPECT_EQ(sdk::AdServer::Requests(c.format), requests + 1) << "one reload";
   }
-}
-
-TEST_F(MediationDriverTest, FailedRewardedLoadsBackOffUpTo64Seconds) {
-  Settings({{"rewarded.fill", "0"}, {"rewarded.latency", "0"}});
-  game::MaxSDKAds* driver = BuildAds();
-  RunReal(2 + 4 + 8 + 16 + 32 + 64 + 64 + 1);
-  const std::vector<double> gaps = GapsOf("Rewarded ad failed to load with error code: NoFill");
-  const double expected[] = {2, 4, 8, 16, 32, 64, 64};
-  ASSERT_EQ(gaps.size(), 7u);
-  for (size_t i = 0; i < 7; ++i) EXPECT_NEAR(gaps[i], expected[i] + kFrame, 1e-6) << "retry " << i + 1;
-  EXPECT_EQ(driver->rewardedRetryAttempt, 8);
 }
 
 TEST_F(MediationDriverTest, ARewardedTapWhileNoneIsReadyDoesNothing) {

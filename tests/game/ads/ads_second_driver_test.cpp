@@ -38,12 +38,12 @@ TEST_F(SecondDriverTest, ALongerReloadDelayOutlastsTheBackOff) {
   EXPECT_EQ(sdk::AdServer::Requests("mobile.interstitial"), 4);
 }
 
-TEST_F(SecondDriverTest, ShowingWhileTheInterstitialLoadsAsksAgainAndTheRewardedTestsOnlyItsNewAdvert) {
+TEST_F(SecondDriverTest, ShowingWhileTheInterstitialLoadsJoinsItAndTheRewardedTestsOnlyItsNewAdvert) {
   BuildAds();
   Step();
   auto* driver = game::AdsManager::Instance->GetComponent<game::GoogleAdmob>();
   driver->ShowIntersAds();
-  EXPECT_EQ(sdk::AdServer::Requests("mobile.interstitial"), 2);
+  EXPECT_EQ(sdk::AdServer::Requests("mobile.interstitial"), 1) << "no second request while the first loads";
   RunReal(0.6);
   driver->ShowAdsReward();
   EXPECT_EQ(sdk::AdServer::Requests("mobile.rewarded"), 2);
