@@ -143,4 +143,56 @@ TEST_F(FailureTest, EveryReplayLeavesOnePulseOnThePlayLabel) {
   EXPECT_NEAR(largest, 1.1, 1e-3);
 }
 
+// Level 8's rain sets in 13.5 s after the second right answer. A continue takes it away again
+// where the story has not reached the rain yet (situation 2, with the rain left over from an
+// earlier attempt: a replay does not stop it), and leaves it falling in situation 3.
+struct RainCase {
+  int situation;
+  bool rainsAfterTheContinue;
+};
+
+void PrintTo(const RainCase& c, std::ostream* out) { *out << "situation " << c.situation; }
+
+class LevelEightRainTest : public FailureTest, public testing::WithParamInterface<RainCase> {
+ protected:
+  static constexpr int kRainLevel = 8;
+  static constexpr double kIdle = 0.5;  // the test levels' idle cycle
+
+  static engine::ParticleSystem& Rain() { return *Story().rainFX; }
+  // A second right answer, then a failure in situation 3 and a replay back to `situation`.
+  void PlayAfterTheRainWasCalled(int situation) {
+    PlayTo(3);
+    if (situation == 3) return;
+    Tap(WrongItem(kRainLevel, 3));
+    RunUntil(PopupShown);
+    Tap("ButtonReplay");
+    RunUntil([] { return Tappable("ButtonPlay"); });
+    PlayTo(situation);
+  }
+};
+
+TEST_P(LevelEightRainTest, AContinueStopsTheRainOnlyBeforeTheLastSituation) {
+  const RainCase& c = GetParam();
+  StartLevel(kRainLevel);
+  PlayAfterTheRainWasCalled(c.situation);
+  RunUntil([] { return Rain().isPlaying(); });
+  ASSERT_EQ(Level().situationNumber, c.situation);
+  Tap(WrongItem(kRainLevel, c.situation));
+  RunUntil(PopupShown);
+  Controller().ReceivedReward();
+  const double reset = engine::Time::time;
+  RunTo(reset + kIdle - kFrame);
+  EXPECT_TRUE(Rain().isPlaying()) << "untouched until the first idle cycle ends";
+  Frame();
+  EXPECT_EQ(Rain().isPlaying(), c.rainsAfterTheContinue);
+  RunSeconds(6);  // past the end of the rain's 5 s emission cycle
+  EXPECT_EQ(Rain().isPlaying(), c.rainsAfterTheContinue);
+  EXPECT_TRUE(Rain().loop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, LevelEightRainTest, testing::Values(RainCase{2, false}, RainCase{3, true}),
+                         [](const testing::TestParamInfo<RainCase>& info) {
+                           return "Situation" + std::to_string(info.param.situation);
+                         });
+
 }  // namespace

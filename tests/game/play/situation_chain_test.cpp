@@ -240,4 +240,122 @@ TEST_F(SituationChainTest, AReplayGoesBackToSituationOneAndThePrePlay) {
   EXPECT_EQ(Offered(), (std::vector<std::string>{"Apple", "Banana"}));
 }
 
+// Level 14 of the test levels has no special case and camera fields that all differ
+// (make_levels.py), so each slide and follow switch of its story shows which field it took.
+constexpr int kDistinctCameraLevel = 14;
+constexpr float kRecordOffsetX = 0.35f;
+constexpr float kRecordOffsetY = -0.45f;
+constexpr float kRecordSize = 7.25f;
+// Long enough for every phase's slide and intro to end.
+constexpr double kPhaseLength = 3.5;
+
+// What level 14's record asks of the camera in one phase of the story, timed from the moment
+// the phase begins: Play for situation 1, the end of the previous win for the others.
+struct CameraPhase {
+  const char* name;
+  float target, delay, duration;         // movePos<n>, timeDelayCameraMove<n>, speedSituation<n>
+  std::optional<bool> followAtStart;     // followCameraIntro<n> or followCameraOutro, by the second frame
+  std::optional<bool> followAfterIntro;  // followCameraSituation<n>, from the end of the intro
+};
+
+const CameraPhase kDistinctCameraPhases[] = {
+    {"situation 1", 3.5f, 0.25f, 1, std::nullopt, true},
+    {"situation 2", -2.5f, 0.75f, 0.5f, false, true},
+    {"situation 3", 6.5f, 1.75f, 1.5f, true, false},
+    {"outro", 9.5f, 1.25f, 2, false, std::nullopt},
+};
+
+// The camera at the end of a frame, `time` seconds into a phase.
+struct CameraSample {
+  double time;
+  float x;
+  bool following;  // on X
+};
+
+// When a slide moved the camera while it was not following, and where it went.
+struct SlideSeen {
+  std::optional<double> start, end;  // the first frame that moves, the first at the target
+  float from = 0;                    // where it stood before
+  std::optional<float> halfway;      // at half its duration
+};
+
+SlideSeen SeeSlide(const std::vector<CameraSample>& samples, const CameraPhase& phase) {
+  SlideSeen seen;
+  for (size_t i = 1; i < samples.size(); ++i) {
+    const CameraSample& before = samples[i - 1];
+    const CameraSample& now = samples[i];
+    if (!seen.start && !before.following && !now.following && now.x != before.x) {
+      seen.start = now.time;
+      seen.from = before.x;
+    }
+    if (seen.start && !seen.end && std::abs(now.x - phase.target) < 1e-4f) seen.end = now.time;
+    if (std::abs(now.time - (phase.delay + phase.duration / 2 - kStep)) < 1e-6) seen.halfway = now.x;
+  }
+  return seen;
+}
+
+class DistinctCameraTest : public SituationChainTest {
+ protected:
+  static void SetFollowing(bool on) { Camera().isCameraFollow = Camera().cameraFollowX = on; }
+  static bool Following() { return Camera().isCameraFollow && Camera().cameraFollowX; }
+  static bool FollowingIs(bool on) { return Camera().isCameraFollow == on && Camera().cameraFollowX == on; }
+
+  // Starts the phase: Play, or the previous situation's right answer; returns when it begins.
+  double Begin(size_t phase) {
+    if (phase == 0) {
+      PressPlay();
+      return engine::Time::time;
+    }
+    return TapStart(RightItem(kDistinctCameraLevel, static_cast<int>(phase))) + kWin;
+  }
+
+  // Runs the phase from `begin`, checking its follow switches; returns one sample a frame.
+  // Each switch is set the other way in the frame before it is due, so one that is not made shows.
+  std::vector<CameraSample> RunPhase(const CameraPhase& phase, double begin) {
+    if (phase.followAtStart) {
+      RunTo(begin - kStep);
+      SetFollowing(!*phase.followAtStart);
+    }
+    std::vector<CameraSample> samples;
+    bool offsetKept = true;
+    while (engine::Time::time < begin + kPhaseLength - 1e-6) {
+      const double next = engine::Time::time + kStep - begin;
+      const bool introEnds = std::abs(next - kIntro) < 1e-6;
+      if (phase.followAfterIntro && introEnds) SetFollowing(!*phase.followAfterIntro);
+      Frame();
+      samples.push_back({next, CameraPosition().x, Following()});
+      if (phase.followAtStart && std::abs(next - kStep) < 1e-6) {
+        EXPECT_TRUE(FollowingIs(*phase.followAtStart)) << "following as the phase begins";
+      }
+      if (phase.followAfterIntro && introEnds) {
+        EXPECT_TRUE(FollowingIs(*phase.followAfterIntro)) << "following at the end of the intro";
+      }
+      if (Following()) offsetKept = offsetKept && CameraPosition().x == Story().boneCamera->worldX + kRecordOffsetX;
+    }
+    EXPECT_TRUE(offsetKept) << "following keeps the record's X offset";
+    return samples;
+  }
+};
+
+TEST_F(DistinctCameraTest, EveryPhaseOfTheStorySlidesAndFollowsWithTheRecordsOwnFields) {
+  Load(kDistinctCameraLevel);
+  EXPECT_FLOAT_EQ(Camera()._camera->orthographicSize, kRecordSize);
+  Frame();
+  EXPECT_FLOAT_EQ(CameraPosition().y, Story().boneCamera->worldY + kRecordOffsetY) << "the record's Y offset";
+  for (size_t i = 0; i < std::size(kDistinctCameraPhases); ++i) {
+    const CameraPhase& phase = kDistinctCameraPhases[i];
+    SCOPED_TRACE(phase.name);
+    const double begin = Begin(i);
+    const SlideSeen slide = SeeSlide(RunPhase(phase, begin), phase);
+    ASSERT_TRUE(slide.start) << "no slide while the camera was not following";
+    EXPECT_NEAR(*slide.start, phase.delay, 1e-6) << "the slide waits its delay";
+    ASSERT_TRUE(slide.end) << "the slide never reached " << phase.target;
+    EXPECT_NEAR(*slide.end, phase.delay + phase.duration - kStep, 1e-6) << "the slide lasts its duration";
+    ASSERT_TRUE(slide.halfway);
+    EXPECT_NEAR(*slide.halfway, (slide.from + phase.target) / 2, 1e-3) << "linear";
+  }
+  EXPECT_EQ(Level().situationNumber, 3);
+  EXPECT_EQ(TimesOf("ShowPopupNextLevel").size(), 1u);
+}
+
 }  // namespace
