@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +20,17 @@ namespace {
 std::string Contents(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// Runs SQL on the file through the library, as another program writing the file would.
+void Execute(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  EXPECT_EQ(code, SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
 }
 
 class PlayerPrefsTest : public testing_support::EngineFixture {
@@ -114,13 +125,8 @@ TEST_F(PlayerPrefsTest, ForeignDatabaseWithAnotherPrefsTableIsNotAStore) {
   PlayerPrefs::Open(dataDir_);
   PlayerPrefs::Close();
   std::filesystem::remove(file_);
-  {
-    // A valid SQLite file whose `prefs` table has other columns.
-    std::filesystem::path script = dataDir_ / "make.sql";
-    std::ofstream(script) << "CREATE TABLE prefs (name TEXT, amount INTEGER);";
-    ASSERT_EQ(std::system(("sqlite3 " + file_.string() + " < " + script.string()).c_str()), 0);
-    std::filesystem::remove(script);
-  }
+  // A valid SQLite file whose `prefs` table has other columns.
+  Execute(file_, "CREATE TABLE prefs (name TEXT, amount INTEGER);");
   PlayerPrefs::Open(dataDir_);
   ASSERT_EQ(log.size(), 1u) << "one error line";
   EXPECT_EQ(SetAside().size(), 1u);
