@@ -108,8 +108,9 @@ Parsed<Step> ParseClock(const ScriptArgs& args, const Vocabulary&) {
 }
 
 Parsed<Step> ParsePrefSet(const ScriptArgs& args, const Vocabulary&) {
-  const auto value = args.size() == 2 ? PrefArgument::Read(args.word(1)) : std::nullopt;
-  if (!value) return StepError("pref-set KEY INT|DECIMAL|\"STRING\"");
+  std::string why;
+  const auto value = args.size() == 2 ? PrefArgument::Read(args.word(1), why) : std::nullopt;
+  if (!value) return why.empty() ? StepError("pref-set KEY INT|DECIMAL|\"STRING\"") : Parsed<Step>::Error(why);
   return Parsed<Step>::Ok([key = args.text(0), value = *value](ScriptSession&) {
     PrefArgument::Store(key, value);
     return StepResult::Next();
@@ -161,8 +162,9 @@ Vocabulary::ConditionParser Activity(bool wantActive) {
 }
 
 Parsed<Condition> ParsePref(const ScriptArgs& args) {
-  const auto value = args.size() == 2 ? PrefArgument::Read(args.word(1)) : std::nullopt;
-  if (!value) return ConditionError("pref KEY INT|DECIMAL|\"STRING\"");
+  std::string why;
+  const auto value = args.size() == 2 ? PrefArgument::Read(args.word(1), why) : std::nullopt;
+  if (!value) return why.empty() ? ConditionError("pref KEY INT|DECIMAL|\"STRING\"") : Parsed<Condition>::Error(why);
   return Parsed<Condition>::Ok([key = args.text(0), value = *value](ScriptSession&) {
     if (PrefArgument::Matches(key, value)) return Check::Holds();
     return Check::Fails(PrefArgument::Describe(key));

@@ -154,6 +154,8 @@ pref-set SkinFemale "vay2"
 pref-set Volume 0.5
 pref-set Gone 1
 pref-delete Gone
+pref-set Most 2147483647
+pref-set Least -2147483648
 expect pref CurrentLevel 3
 expect pref SkinFemale "vay2"
 expect pref Volume 0.5
@@ -163,6 +165,8 @@ expect nopref Gone)")
   EXPECT_EQ(PlayerPrefs::GetString("SkinFemale"), "vay2");
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
   EXPECT_FALSE(PlayerPrefs::HasKey("Gone"));
+  EXPECT_EQ(PlayerPrefs::GetInt("Most"), 2147483647) << "the int range's ends are ints";
+  EXPECT_EQ(PlayerPrefs::GetInt("Least"), -2147483648);
 }
 
 TEST_F(ScriptRun, NetworkClockAndAdSettingsChangeFromThatLineOn) {
