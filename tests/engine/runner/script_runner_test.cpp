@@ -124,6 +124,19 @@ TEST_F(ScriptRun, LogSeesEveryLineSinceTheStart) {
   EXPECT_FALSE(Run("wait 1\nexpect log took long\nexpect log \"Loading took\"").failed);
 }
 
+TEST_F(ScriptRun, LogTracksWhatTheScriptLooksForNotEveryLine) {
+  Debug::Log("Loading took long");  // before the run: kept until the script says what it needs
+  probe->Invoke(
+      [] {
+        for (int line = 0; line < 1000; ++line) Debug::Log("noise " + std::to_string(line));
+        Debug::Log("Level 3 complete");
+      },
+      1.0);
+  EXPECT_FALSE(Run("expect log took long\nwait-until log \"Level 3\"\nwait 1\nexpect log complete").failed);
+  EXPECT_EQ(history.keptLines(), 0u);
+  EXPECT_TRUE(Run("expect log noise 999").failed) << "no line is kept for a text tracked after it was written";
+}
+
 TEST_F(ScriptRun, QuitSendsTheQuitNoticesAndEndsTheRun) {
   EXPECT_FALSE(Run("wait 0.25\nquit\nexpect scene Nowhere").failed);
   EXPECT_EQ(probe->quits, 1);
