@@ -10,7 +10,7 @@
 #   # state: PATH VALUE   the state snapshot at the end of the run has VALUE at PATH (a.b for
 #                         nested members); numbers compare to the millisecond
 #   # file: NAME          the run left the file NAME in its working folder (a screenshot)
-#   # once: TEXT          standard output has exactly one line containing TEXT
+#   # once: TEXT          standard output has TEXT exactly once
 #   # read-only-data      the data folder and its files are made read-only after the `after`
 #                         runs; as root, whom that does not stop, the run is an unprivileged
 #                         user's (and is skipped when that user cannot reach the program)
@@ -159,16 +159,10 @@ function(play script expected_exit)
     endforeach()
   endforeach()
   foreach(wanted IN LISTS header_once)
-    string(REGEX MATCHALL "[^\n]*\n" lines "${out}")
-    set(count 0)
-    foreach(line IN LISTS lines)
-      string(FIND "${line}" "${wanted}" at)
-      if(NOT at EQUAL -1)
-        math(EXPR count "${count} + 1")
-      endif()
-    endforeach()
-    if(NOT count EQUAL 1)
-      message(FATAL_ERROR "stdout has ${count} lines with '${wanted}', expected one\n${report}")
+    string(FIND "${out}" "${wanted}" first)
+    string(FIND "${out}" "${wanted}" last REVERSE)
+    if(first EQUAL -1 OR NOT first EQUAL last)
+      message(FATAL_ERROR "stdout does not have '${wanted}' exactly once\n${report}")
     endif()
   endforeach()
   foreach(expectation IN LISTS header_state)

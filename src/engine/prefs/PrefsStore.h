@@ -18,8 +18,8 @@ using PrefEntries = std::unordered_map<std::string, PrefValue>;
 // Changes to write, one per key: a value to save, or none for a key deleted.
 using PrefChanges = std::map<std::string, std::optional<PrefValue>>;
 
-// The preference file: one SQLite table of key and typed value. Every write is its own
-// committed transaction, so a process killed right after a write has lost nothing.
+// The preference file: one SQLite table of key and typed value. Every write is a committed
+// transaction when it returns, so a process killed right after a write has lost nothing.
 class PrefsStore {
  public:
   enum class Access {
