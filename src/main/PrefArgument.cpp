@@ -1,6 +1,7 @@
 #include "main/PrefArgument.h"
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <variant>
 
@@ -27,16 +28,21 @@ struct Printer {
 
 }  // namespace
 
-std::optional<engine::PrefValue> PrefArgument::Read(const ScriptArgs::Word& word) {
+std::optional<engine::PrefValue> PrefArgument::Read(const ScriptArgs::Word& word, std::string& error) {
   if (word.quoted) return word.text;
   const std::string& text = word.text;
+  if (text.empty()) return std::nullopt;
   const char* end = text.data() + text.size();
   int whole = 0;
-  if (auto [stop, failure] = std::from_chars(text.data(), end, whole); failure == std::errc() && stop == end && !text.empty())
-    return whole;
+  if (auto [stop, failure] = std::from_chars(text.data(), end, whole); stop == end) {
+    if (failure == std::errc()) return whole;
+    // A whole number the game's int cannot hold is refused, not kept as a float: the game
+    // would read it as another type.
+    error = text + " is out of the int range (" + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")";
+    return std::nullopt;
+  }
   float decimal = 0;
-  if (auto [stop, failure] = std::from_chars(text.data(), end, decimal); failure == std::errc() && stop == end && !text.empty())
-    return decimal;
+  if (auto [stop, failure] = std::from_chars(text.data(), end, decimal); failure == std::errc() && stop == end) return decimal;
   return std::nullopt;
 }
 

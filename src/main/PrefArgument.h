@@ -12,7 +12,9 @@ namespace game {
 // decimal point (a float one) or a "quoted string".
 class PrefArgument {
  public:
-  static std::optional<engine::PrefValue> Read(const ScriptArgs::Word& word);
+  // Nothing when the word is not such a value; `error` then says why when there is more to say
+  // than the form (a whole number beyond an int's range).
+  static std::optional<engine::PrefValue> Read(const ScriptArgs::Word& word, std::string& error);
   static void Store(const std::string& key, const engine::PrefValue& value);
   // Whether `key` holds that value (a float preference compares as a float).
   static bool Matches(const std::string& key, const engine::PrefValue& value);

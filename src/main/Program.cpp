@@ -175,12 +175,11 @@ bool Program::OpenDataDir() {
     Complain("cannot make the data folder " + options_.dataDir.string() + ": " + failure.message());
     return false;
   }
+  // A folder that can be read but not written is still played from: the log goes to standard
+  // error and the preferences say that progress cannot be saved.
   std::string error;
   log_ = ProgramLog::Open(options_.dataDir, options_.headless, error);
-  if (!log_) {
-    Complain(error);
-    return false;
-  }
+  if (!error.empty()) engine::Debug::LogWarning(error + "; the log goes to standard error only");
   engine::PlayerPrefs::Open(options_.dataDir);
   return true;
 }

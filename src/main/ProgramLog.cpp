@@ -1,31 +1,25 @@
 #include "main/ProgramLog.h"
 
-#include <cstring>
-#include <memory>
-#include <system_error>
+#include <cstdio>
 
 #include "engine/core/Debug.h"
 
 namespace game {
 
 std::unique_ptr<ProgramLog> ProgramLog::Open(const std::filesystem::path& dataDir, bool toStandardOutput, std::string& error) {
-  const auto path = dataDir / "log.txt";
-  std::error_code ignored;
-  if (std::filesystem::exists(path, ignored)) std::filesystem::rename(path, dataDir / "log-prev.txt", ignored);
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) {
-    error = "cannot write " + path.string() + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  return std::unique_ptr<ProgramLog>(new ProgramLog(file, toStandardOutput));
+  auto file = LogFile::Open(dataDir / "log.txt", dataDir / "log-prev.txt", LogFile::kCapBytes, error);
+  return std::unique_ptr<ProgramLog>(new ProgramLog(std::move(file), toStandardOutput));
 }
 
-ProgramLog::ProgramLog(std::FILE* file, bool toStandardOutput) : file_(file) {
+ProgramLog::ProgramLog(std::unique_ptr<LogFile> file, bool toStandardOutput) : file_(std::move(file)) {
   sink_ = engine::Debug::AddSink([this, toStandardOutput](engine::LogLevel level, double time, const std::string& text) {
     const std::string line = engine::Debug::Format(level, time, text) + "\n";
-    // Flushed line by line: a run that dies still leaves every line it wrote.
-    std::fputs(line.c_str(), file_);
-    std::fflush(file_);
+    if (file_) {
+      file_->Write(line);
+    } else {
+      std::fputs(line.c_str(), stderr);
+      std::fflush(stderr);
+    }
     if (toStandardOutput) {
       std::fputs(line.c_str(), stdout);
       std::fflush(stdout);
@@ -33,9 +27,6 @@ ProgramLog::ProgramLog(std::FILE* file, bool toStandardOutput) : file_(file) {
   });
 }
 
-ProgramLog::~ProgramLog() {
-  engine::Debug::RemoveSink(sink_);
-  std::fclose(file_);
-}
+ProgramLog::~ProgramLog() { engine::Debug::RemoveSink(sink_); }
 
 }  // namespace game

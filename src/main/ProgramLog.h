@@ -1,27 +1,28 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "main/LogFile.h"
+
 namespace game {
 
-// Where a run's log lines go: always `<data dir>/log.txt` (the previous run's is kept as
-// log-prev.txt), and standard output too when headless.
+// Where a run's log lines go: `<data dir>/log.txt` (capped; the previous file is kept as
+// log-prev.txt), or standard error when the folder takes no file; and standard output too when
+// headless.
 class ProgramLog {
  public:
+  // `error` says why, when the log file cannot be written.
+  static std::unique_ptr<ProgramLog> Open(const std::filesystem::path& dataDir, bool toStandardOutput, std::string& error);
   ~ProgramLog();
   ProgramLog(const ProgramLog&) = delete;
   ProgramLog& operator=(const ProgramLog&) = delete;
 
-  // Null with `error` set when the log file cannot be written.
-  static std::unique_ptr<ProgramLog> Open(const std::filesystem::path& dataDir, bool toStandardOutput, std::string& error);
-
  private:
-  ProgramLog(std::FILE* file, bool toStandardOutput);
+  ProgramLog(std::unique_ptr<LogFile> file, bool toStandardOutput);
 
-  std::FILE* file_;
+  std::unique_ptr<LogFile> file_;  // null: the lines go to standard error
   int sink_;
 };
 

@@ -47,6 +47,7 @@ std::optional<Script> Script::Parse(const std::string& text, const ScriptVocabul
       return std::nullopt;
     }
     script.lines_.push_back({number, words->Source(), std::move(*step.value)});
+    script.logTexts_.insert(script.logTexts_.end(), step.logTexts.begin(), step.logTexts.end());
   }
   return script;
 }

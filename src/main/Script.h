@@ -26,9 +26,12 @@ class Script {
   static std::optional<Script> Load(const std::string& file, const ScriptVocabulary& vocabulary, std::string& error);
 
   const std::vector<Line>& lines() const { return lines_; }
+  // What its `log` conditions look for.
+  const std::vector<std::string>& logTexts() const { return logTexts_; }
 
  private:
   std::vector<Line> lines_;
+  std::vector<std::string> logTexts_;
 };
 
 }  // namespace game

@@ -61,19 +61,21 @@ Parsed<Step> ParseWaitUntil(const ScriptArgs& args, const Vocabulary& vocabulary
   const auto timeout = args.size() >= 2 ? args.Number(args.size() - 1) : std::nullopt;
   if (timeout && *timeout >= 0)
     if (auto condition = vocabulary.ParseCondition(args.WithoutLast()))
-      return Parsed<Step>::Ok(WaitUntil(std::move(*condition.value), *timeout));
+      return Parsed<Step>::Ok(WaitUntil(std::move(*condition.value), *timeout), std::move(condition.logTexts));
   auto condition = vocabulary.ParseCondition(args);
   if (!condition) return Parsed<Step>::Error(condition.error);
-  return Parsed<Step>::Ok(WaitUntil(std::move(*condition.value), kDefaultTimeout));
+  return Parsed<Step>::Ok(WaitUntil(std::move(*condition.value), kDefaultTimeout), std::move(condition.logTexts));
 }
 
 Parsed<Step> ParseExpect(const ScriptArgs& args, const Vocabulary& vocabulary) {
   auto condition = vocabulary.ParseCondition(args);
   if (!condition) return Parsed<Step>::Error(condition.error);
-  return Parsed<Step>::Ok([check = std::move(*condition.value)](ScriptSession& session) {
-    const Check result = check(session);
-    return result.holds ? StepResult::Next() : StepResult::Fail(result.why);
-  });
+  return Parsed<Step>::Ok(
+      [check = std::move(*condition.value)](ScriptSession& session) {
+        const Check result = check(session);
+        return result.holds ? StepResult::Next() : StepResult::Fail(result.why);
+      },
+      std::move(condition.logTexts));
 }
 
 Parsed<Step> ParseNetwork(const ScriptArgs& args, const Vocabulary&) {
@@ -108,8 +110,9 @@ Parsed<Step> ParseClock(const ScriptArgs& args, const Vocabulary&) {
 }
 
 Parsed<Step> ParsePrefSet(const ScriptArgs& args, const Vocabulary&) {
-  const auto value = args.size() == 2 ? PrefArgument::Read(args.word(1)) : std::nullopt;
-  if (!value) return StepError("pref-set KEY INT|DECIMAL|\"STRING\"");
+  std::string why;
+  const auto value = args.size() == 2 ? PrefArgument::Read(args.word(1), why) : std::nullopt;
+  if (!value) return why.empty() ? StepError("pref-set KEY INT|DECIMAL|\"STRING\"") : Parsed<Step>::Error(why);
   return Parsed<Step>::Ok([key = args.text(0), value = *value](ScriptSession&) {
     PrefArgument::Store(key, value);
     return StepResult::Next();
@@ -136,9 +139,10 @@ Parsed<Step> ParseState(const ScriptArgs& args, const Vocabulary&) {
 
 Parsed<Condition> ParseLog(const ScriptArgs& args) {
   if (args.empty()) return ConditionError("log TEXT");
-  return Parsed<Condition>::Ok([text = args.Text()](ScriptSession& session) {
-    return session.log.Contains(text) ? Check::Holds() : Check::Fails("no such line");
-  });
+  const std::string text = args.Text();
+  return Parsed<Condition>::Ok(
+      [text](ScriptSession& session) { return session.log.Contains(text) ? Check::Holds() : Check::Fails("no such line"); },
+      {text});
 }
 
 Parsed<Condition> ParseScene(const ScriptArgs& args) {
@@ -161,8 +165,9 @@ Vocabulary::ConditionParser Activity(bool wantActive) {
 }
 
 Parsed<Condition> ParsePref(const ScriptArgs& args) {
-  const auto value = args.size() == 2 ? PrefArgument::Read(args.word(1)) : std::nullopt;
-  if (!value) return ConditionError("pref KEY INT|DECIMAL|\"STRING\"");
+  std::string why;
+  const auto value = args.size() == 2 ? PrefArgument::Read(args.word(1), why) : std::nullopt;
+  if (!value) return why.empty() ? ConditionError("pref KEY INT|DECIMAL|\"STRING\"") : Parsed<Condition>::Error(why);
   return Parsed<Condition>::Ok([key = args.text(0), value = *value](ScriptSession&) {
     if (PrefArgument::Matches(key, value)) return Check::Holds();
     return Check::Fails(PrefArgument::Describe(key));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -38,9 +39,12 @@ template <class T>
 struct Parsed {
   std::optional<T> value;
   std::string error;
+  // The texts the `log` conditions in it look for, so that the run can track just these from its
+  // start rather than keep every line.
+  std::vector<std::string> logTexts;
 
-  static Parsed Ok(T thing) { return {std::move(thing), ""}; }
-  static Parsed Error(std::string why) { return {std::nullopt, std::move(why)}; }
+  static Parsed Ok(T thing, std::vector<std::string> logTexts = {}) { return {std::move(thing), "", std::move(logTexts)}; }
+  static Parsed Error(std::string why) { return {std::nullopt, std::move(why), {}}; }
   explicit operator bool() const { return value.has_value(); }
 };
 

@@ -11,11 +11,15 @@
 #   # state: PATH VALUE   the state snapshot at the end of the run has VALUE at PATH (a.b for
 #                         nested members); numbers compare to the millisecond
 #   # file: NAME          the run left the file NAME in its working folder (a screenshot)
+#   # once: TEXT          standard output has TEXT exactly once
+#   # read-only-data      the data folder and its files are made read-only after the `after`
+#                         runs; as root, whom that does not stop, the run is an unprivileged
+#                         user's (and is skipped when that user cannot reach the program)
 # Called with -DPROGRAM=... -DSCRIPT=... -DWORK=<a scratch folder for this scenario>.
 
 function(read_header script)
   file(STRINGS ${script} lines)
-  foreach(key exit stdout stderr count options after state file stdin no-script windowed)
+  foreach(key exit stdout stderr count options after state file stdin no-script windowed read-only-data)
     set(header_${key} "")
   endforeach()
   set(header_exit 0)
@@ -25,12 +29,12 @@ function(read_header script)
     endif()
     if(line MATCHES "^# *(exit|stdout|stderr|count|options|after|state|file): *(.*)$")
       list(APPEND header_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-    elseif(line MATCHES "^# *(stdin|no-script|windowed) *$")
+    elseif(line MATCHES "^# *(stdin|no-script|windowed|read-only-data) *$")
       set(header_${CMAKE_MATCH_1} ON)
     endif()
   endforeach()
   list(GET header_exit -1 header_exit)
-  foreach(key exit stdout stderr count options after state file stdin no-script windowed)
+  foreach(key exit stdout stderr count options after state file stdin no-script windowed read-only-data)
     set(header_${key} "${header_${key}}" PARENT_SCOPE)
   endforeach()
 endfunction()
@@ -96,6 +100,39 @@ function(check_state file expectation)
   endif()
 endfunction()
 
+# The data folder back to writable, so that it can be removed.
+function(release_data)
+  if(EXISTS ${WORK}/data)
+    file(CHMOD_RECURSE ${WORK}/data FILE_PERMISSIONS OWNER_READ OWNER_WRITE
+      DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  endif()
+endfunction()
+
+# Sets `runner` to what the run is started through so that it cannot write the data folder.
+function(make_data_read_only out)
+  set(dirs DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  file(CHMOD_RECURSE ${WORK}/data FILE_PERMISSIONS OWNER_READ GROUP_READ WORLD_READ ${dirs})
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT uid STREQUAL "0")
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  # The unprivileged user writes the state snapshot into the scratch folder.
+  file(REMOVE ${WORK}/state.json)
+  file(CHMOD ${WORK} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE GROUP_EXECUTE
+    WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+  set(nobody setpriv --reuid=65534 --regid=65534 --clear-groups)
+  get_filename_component(program_dir ${PROGRAM} DIRECTORY)
+  execute_process(COMMAND ${nobody} test -x ${PROGRAM} -a -r ${SCRIPT} -a -r ${program_dir}/assets/GameData
+    RESULT_VARIABLE unreachable)
+  if(unreachable)
+    message("scenario skipped: an unprivileged user cannot reach ${PROGRAM} and its files")
+    set(${out} SKIP PARENT_SCOPE)
+  else()
+    set(${out} ${nobody} PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(play script expected_exit)
   read_header(${script})
   set(args --data-dir ${WORK}/data)
@@ -119,8 +156,15 @@ function(play script expected_exit)
   if(expected_exit STREQUAL "")
     set(expected_exit ${header_exit})
   endif()
+  set(runner)
+  if(header_read-only-data)
+    make_data_read_only(runner)
+    if(runner STREQUAL "SKIP")
+      return()
+    endif()
+  endif()
 
-  execute_process(COMMAND ${PROGRAM} ${args} ${input} WORKING_DIRECTORY ${WORK}
+  execute_process(COMMAND ${runner} ${PROGRAM} ${args} ${input} WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   get_filename_component(name ${script} NAME)
   list(JOIN args " " shown)
@@ -154,6 +198,7 @@ function(play script expected_exit)
   endforeach()
 endfunction()
 
+release_data()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 read_header(${SCRIPT})
@@ -162,3 +207,4 @@ foreach(first IN LISTS header_after)
   play(${here}/${first} 0)
 endforeach()
 play(${SCRIPT} "")
+release_data()

@@ -6,5 +6,6 @@ foreach(script ${scenario_scripts})
   add_test(NAME scenario.${name}
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:storypick> -DSCRIPT=${script}
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/scenarios/${name} -P ${CMAKE_CURRENT_LIST_DIR}/RunScenario.cmake)
-  set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    SKIP_REGULAR_EXPRESSION "scenario skipped:")
 endforeach()

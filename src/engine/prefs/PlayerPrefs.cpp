@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/PrefsWriter.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace {
 
 struct Prefs {
   PrefEntries entries;
-  std::unique_ptr<PrefsStore> store;  // null: memory only
+  std::unique_ptr<PrefsWriter> writer;  // null: memory only
 };
 
 Prefs& State() {
@@ -28,32 +29,48 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
   return std::filesystem::path(file.string() + suffix);
 }
 
+void ReportUnreadableRows(const std::filesystem::path& file, int rows) {
+  if (rows == 0) return;
+  Debug::LogError("preferences " + file.string() + " have " + std::to_string(rows) +
+                  (rows == 1 ? " row" : " rows") +
+                  " the game cannot read (a key that is not text, or a value of another kind); skipped and left in the file");
+}
+
 }  // namespace
 
 void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
-  Prefs& prefs = State();
-  prefs.store.reset();
+  Close();
   std::error_code failure;
   std::filesystem::create_directories(dataDir, failure);
   const std::filesystem::path file = dataDir / kFileName;
-  std::string error;
-  const auto result = PrefsStore::Open(file, prefs.store, prefs.entries, error);
-  if (result == PrefsStore::OpenResult::Unavailable) {
-    Debug::LogError("cannot open preferences " + file.string() + " (" + error + "); they are kept in memory only");
+  auto opening = PrefsStore::Open(file);
+  ReportUnreadableRows(file, opening.unreadableRows);
+  Prefs& prefs = State();
+  prefs.entries = std::move(opening.entries);
+  switch (opening.access) {
+    case PrefsStore::Access::Writable: prefs.writer = std::make_unique<PrefsWriter>(file, std::move(opening.store)); break;
+    case PrefsStore::Access::ReadOnly: prefs.writer = std::make_unique<PrefsWriter>(file, nullptr, opening.error); break;
+    case PrefsStore::Access::NotAStore: StartAfresh(file, opening.error); break;
+    case PrefsStore::Access::Unavailable:
+      Debug::LogError("cannot open preferences " + file.string() + " (" + opening.error + "); they are kept in memory only");
+      break;
+  }
+}
+
+void PlayerPrefs::StartAfresh(const std::filesystem::path& file, const std::string& error) {
+  const std::filesystem::path aside = MoveAside(file);
+  if (aside.empty()) {
+    Debug::LogError("preferences " + file.string() + " are not a readable store (" + error +
+                    ") and cannot be moved aside; they are kept in memory only");
     return;
   }
-  if (result == PrefsStore::OpenResult::NotAStore) {
-    const std::filesystem::path aside = MoveAside(file);
-    if (aside.empty()) {
-      Debug::LogError("preferences " + file.string() + " are not a readable store (" + error +
-                      ") and cannot be moved aside; they are kept in memory only");
-      return;
-    }
-    Debug::LogError("preferences " + file.string() + " are not a readable store (" + error + "); moved aside as " +
-                    aside.filename().string() + ", starting from empty preferences");
-    if (PrefsStore::Open(file, prefs.store, prefs.entries, error) != PrefsStore::OpenResult::Opened)
-      Debug::LogError("cannot make new preferences " + file.string() + " (" + error + "); they are kept in memory only");
-  }
+  Debug::LogError("preferences " + file.string() + " are not a readable store (" + error + "); moved aside as " +
+                  aside.filename().string() + ", starting from empty preferences");
+  std::string failure;
+  if (auto store = PrefsStore::OpenForWriting(file, failure))
+    State().writer = std::make_unique<PrefsWriter>(file, std::move(store));
+  else
+    Debug::LogError("cannot make new preferences " + file.string() + " (" + failure + "); they are kept in memory only");
 }
 
 std::filesystem::path PlayerPrefs::MoveAside(const std::filesystem::path& file) {
@@ -70,17 +87,17 @@ std::filesystem::path PlayerPrefs::MoveAside(const std::filesystem::path& file) 
 }
 
 void PlayerPrefs::Close() {
-  State().store.reset();
-  State().entries.clear();
+  Prefs& prefs = State();
+  if (prefs.writer) prefs.writer->Flush();
+  prefs.writer.reset();
+  prefs.entries.clear();
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) { return State().entries.contains(key); }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   Prefs& prefs = State();
-  if (prefs.entries.erase(key) == 0 || !prefs.store) return;
-  std::string error;
-  if (!prefs.store->Delete(key, error)) Debug::LogError("cannot delete preference \"" + key + "\" (" + error + ")");
+  if (prefs.entries.erase(key) != 0 && prefs.writer) prefs.writer->Change(key, std::nullopt);
 }
 
 template <class T>
@@ -97,9 +114,7 @@ void PlayerPrefs::Set(const std::string& key, T value) {
   Prefs& prefs = State();
   PrefValue& entry = prefs.entries[key];
   entry = std::move(value);
-  std::string error;
-  if (prefs.store && !prefs.store->Write(key, entry, error))
-    Debug::LogError("cannot save preference \"" + key + "\" (" + error + ")");
+  if (prefs.writer) prefs.writer->Change(key, entry);
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }

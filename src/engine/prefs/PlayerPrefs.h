@@ -9,17 +9,20 @@ namespace engine {
 
 // The saved preferences: typed values by key, kept in `<data dir>/prefs.sqlite3`.
 // The whole store is read into memory when it opens and every read comes from memory; every
-// write is committed to the file before the call returns. Until Open is called (tests), the
-// preferences live in memory only.
+// write is committed to the file before the call returns, or, while the file takes no writes,
+// kept in memory until it does (PrefsWriter). Until Open is called (tests), the preferences
+// live in memory only.
 class PlayerPrefs {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
 
   // Opens the store in that folder, making both if needed, and replaces what is in memory with
   // its content. A file that is not a readable store is moved aside as
-  // `prefs.sqlite3.corrupt-<UTC time>`, never overwritten, and play starts from empty.
+  // `prefs.sqlite3.corrupt-<UTC time>`, never overwritten, and play starts from empty. A file
+  // that can be read but takes no writes is played from, its changes kept in memory.
   static void Open(const std::filesystem::path& dataDir);
-  // Closes the file and forgets every value; back to memory only.
+  // Tries once more to save what waits in memory, closes the file and forgets every value;
+  // back to memory only.
   static void Close();
 
   static bool HasKey(const std::string& key);
@@ -39,6 +42,8 @@ class PlayerPrefs {
   static T Get(const std::string& key, T defaultValue);
   template <class T>
   static void Set(const std::string& key, T value);
+  // Moves the bad file aside and makes a new store in its place.
+  static void StartAfresh(const std::filesystem::path& file, const std::string& error);
   // Renames the bad file (and its journal files) to a free `.corrupt-<UTC time>` name.
   static std::filesystem::path MoveAside(const std::filesystem::path& file);
 };

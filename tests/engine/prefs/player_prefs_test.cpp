@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -20,6 +21,29 @@ namespace {
 std::string Contents(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// Runs SQL on the file through the library, as another program writing the file would.
+void Execute(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  EXPECT_EQ(code, SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+int CountRows(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* count = nullptr;
+  int rows = -1;
+  if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &count, nullptr) == SQLITE_OK && sqlite3_step(count) == SQLITE_ROW)
+    rows = sqlite3_column_int(count, 0);
+  sqlite3_finalize(count);
+  sqlite3_close(db);
+  return rows;
 }
 
 class PlayerPrefsTest : public testing_support::EngineFixture {
@@ -114,19 +138,57 @@ TEST_F(PlayerPrefsTest, ForeignDatabaseWithAnotherPrefsTableIsNotAStore) {
   PlayerPrefs::Open(dataDir_);
   PlayerPrefs::Close();
   std::filesystem::remove(file_);
-  {
-    // A valid SQLite file whose `prefs` table has other columns.
-    std::filesystem::path script = dataDir_ / "make.sql";
-    std::ofstream(script) << "CREATE TABLE prefs (name TEXT, amount INTEGER);";
-    ASSERT_EQ(std::system(("sqlite3 " + file_.string() + " < " + script.string()).c_str()), 0);
-    std::filesystem::remove(script);
-  }
+  // A valid SQLite file whose `prefs` table has other columns.
+  Execute(file_, "CREATE TABLE prefs (name TEXT, amount INTEGER);");
   PlayerPrefs::Open(dataDir_);
   ASSERT_EQ(log.size(), 1u) << "one error line";
   EXPECT_EQ(SetAside().size(), 1u);
   PlayerPrefs::SetString("k", "v");
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetString("k"), "v");
+}
+
+TEST_F(PlayerPrefsTest, RowsTheGameCannotReadAreSkippedWithOneLineAndLeftInTheFile) {
+  // Another program's table: its key column has no type and takes NULL, and its values are of
+  // every kind SQLite has.
+  Execute(file_,
+          "CREATE TABLE prefs (key PRIMARY KEY, value);"
+          "INSERT INTO prefs VALUES (NULL, 1), (5, 2), (x'4b', 3), ('Blob', x'01'), ('Nothing', NULL),"
+          "  ('CurrentLevel', 4), ('Volume', 0.5), ('Skin', 'vay2');");
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "first open" : "after a write and a reopen");
+    log.clear();
+    Reopen();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(levels[0], LogLevel::Error);
+    EXPECT_NE(log[0].find("have 5 rows the game cannot read"), std::string::npos) << log[0];
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 4);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("Skin"), "vay2");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Blob"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("Nothing"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("5"));
+    EXPECT_EQ(PlayerPrefs::Entries().size(), 3u + pass);
+    EXPECT_TRUE(SetAside().empty());
+    PlayerPrefs::SetInt("Coins", 3);
+  }
+  PlayerPrefs::Close();
+  EXPECT_EQ(CountRows(file_), 9) << "every row is still there, and the game's own";
+}
+
+TEST_F(PlayerPrefsTest, NumbersBeyondTheGameTypesReadAsTheNearestTheyHold) {
+  Execute(file_,
+          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value);"
+          "INSERT INTO prefs VALUES ('Above', 2147483648), ('Below', -9223372036854775808), ('Wide', 4294967297),"
+          "  ('FloatAbove', 1e300), ('FloatBelow', -1e300), ('Endless', 9e999);");
+  PlayerPrefs::Open(dataDir_);
+  EXPECT_EQ(PlayerPrefs::GetInt("Above"), std::numeric_limits<int>::max());
+  EXPECT_EQ(PlayerPrefs::GetInt("Below"), std::numeric_limits<int>::min());
+  EXPECT_EQ(PlayerPrefs::GetInt("Wide"), std::numeric_limits<int>::max()) << "not its low 32 bits, 1";
+  EXPECT_EQ(PlayerPrefs::GetFloat("FloatAbove"), std::numeric_limits<float>::max());
+  EXPECT_EQ(PlayerPrefs::GetFloat("FloatBelow"), std::numeric_limits<float>::lowest());
+  EXPECT_EQ(PlayerPrefs::GetFloat("Endless"), std::numeric_limits<float>::infinity());
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(PlayerPrefsTest, KeyReadAsAnotherTypeGivesTheDefaultBeforeAndAfterReopen) {

@@ -124,6 +124,19 @@ TEST_F(ScriptRun, LogSeesEveryLineSinceTheStart) {
   EXPECT_FALSE(Run("wait 1\nexpect log took long\nexpect log \"Loading took\"").failed);
 }
 
+TEST_F(ScriptRun, LogTracksWhatTheScriptLooksForNotEveryLine) {
+  Debug::Log("Loading took long");  // before the run: kept until the script says what it needs
+  probe->Invoke(
+      [] {
+        for (int line = 0; line < 1000; ++line) Debug::Log("noise " + std::to_string(line));
+        Debug::Log("Level 3 complete");
+      },
+      1.0);
+  EXPECT_FALSE(Run("expect log took long\nwait-until log \"Level 3\"\nwait 1\nexpect log complete").failed);
+  EXPECT_EQ(history.keptLines(), 0u);
+  EXPECT_TRUE(Run("expect log noise 999").failed) << "no line is kept for a text tracked after it was written";
+}
+
 TEST_F(ScriptRun, QuitSendsTheQuitNoticesAndEndsTheRun) {
   EXPECT_FALSE(Run("wait 0.25\nquit\nexpect scene Nowhere").failed);
   EXPECT_EQ(probe->quits, 1);
@@ -154,6 +167,8 @@ pref-set SkinFemale "vay2"
 pref-set Volume 0.5
 pref-set Gone 1
 pref-delete Gone
+pref-set Most 2147483647
+pref-set Least -2147483648
 expect pref CurrentLevel 3
 expect pref SkinFemale "vay2"
 expect pref Volume 0.5
@@ -163,6 +178,8 @@ expect nopref Gone)")
   EXPECT_EQ(PlayerPrefs::GetString("SkinFemale"), "vay2");
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
   EXPECT_FALSE(PlayerPrefs::HasKey("Gone"));
+  EXPECT_EQ(PlayerPrefs::GetInt("Most"), 2147483647) << "the int range's ends are ints";
+  EXPECT_EQ(PlayerPrefs::GetInt("Least"), -2147483648);
 }
 
 TEST_F(ScriptRun, NetworkClockAndAdSettingsChangeFromThatLineOn) {
