@@ -11,7 +11,6 @@
 #   # state: PATH VALUE   the state snapshot at the end of the run has VALUE at PATH (a.b for
 #                         nested members); numbers compare to the millisecond
 #   # file: NAME          the run left the file NAME in its working folder (a screenshot)
-#   # once: TEXT          standard output has TEXT exactly once
 #   # read-only-data      the data folder and its files are made read-only after the `after`
 #                         runs; as root, whom that does not stop, the run is an unprivileged
 #                         user's (and is skipped when that user cannot reach the program)
