@@ -199,7 +199,7 @@ class GrammarWalk {
   }
 
   void Take(const Token& token) {
-    if (token.kind == Token::Kind::String && next_ != Next::Value && next_ != Next::ValueOrArrayEnd) {
+    if (token.kind == Token::Kind::String && !WantsValue()) {  // a field name
       next_ = Next::Colon;
       return;
     }

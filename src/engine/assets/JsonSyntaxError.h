@@ -14,7 +14,7 @@ namespace engine {
 // the log.
 class JsonSyntaxError {
  public:
-  // `text` must fail to parse; for a text that parses the line points at its start.
+  // The line for `text`, which failed to parse.
   static std::string Describe(const std::string& text);
 };
 

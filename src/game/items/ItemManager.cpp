@@ -1,7 +1,5 @@
 #include "game/items/ItemManager.h"
 
-#include <algorithm>
-
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/tween/TweenShortcuts.h"
