@@ -79,7 +79,9 @@ void StateSnapshot::ListActive(const engine::GameObject& object, nlohmann::json&
 
 bool StateSnapshot::Write(const std::filesystem::path& file, std::string& error) const {
   std::ofstream out(file);
-  out << Take().dump() << "\n";
+  // A saved string need not be UTF-8 (a preference file the game did not write): its bad bytes
+  // are written as U+FFFD instead of failing the snapshot.
+  out << Take().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   out.close();
   if (!out) {
     error = "cannot write state " + file.string() + ": " + std::strerror(errno);

@@ -12,4 +12,10 @@ std::string DescribeJson(const nlohmann::json& value) {
   return text;
 }
 
+std::string DescribeKind(const nlohmann::json& value) {
+  if (value.is_number()) return "a number";
+  if (value.is_string()) return "a string";
+  return DescribeJson(value);
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <limits>
@@ -39,6 +40,8 @@ struct EnumNames;
 
 // A value as an error line shows it: `"six"`, `3.5`, `an object`.
 std::string DescribeJson(const nlohmann::json& value);
+// The same without the value of a number or a string: `a number`, `a string`, `an object`.
+std::string DescribeKind(const nlohmann::json& value);
 
 template <class T>
 concept ReadableField = requires(const nlohmann::json& value, T& out, std::string& error) {
@@ -48,15 +51,17 @@ concept ReadableField = requires(const nlohmann::json& value, T& out, std::strin
 template <>
 struct FieldCodec<int> {
   static bool Read(const nlohmann::json& value, int& out, std::string& error) {
-    if (value.is_number_integer()) {
-      const auto number = value.get<long long>();
-      if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
-        out = static_cast<int>(number);
-        return true;
-      }
+    // A number above the largest signed one is held unsigned; read as signed it would wrap.
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                          : value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+                                value.get<long long>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+      error = "expected an integer, found " + DescribeJson(value);
+      return false;
     }
-    error = "expected an integer, found " + DescribeJson(value);
-    return false;
+    out = value.get<int>();
+    return true;
   }
 };
 
@@ -65,6 +70,11 @@ struct FieldCodec<float> {
   static bool Read(const nlohmann::json& value, float& out, std::string& error) {
     if (!value.is_number()) {
       error = "expected a number, found " + DescribeJson(value);
+      return false;
+    }
+    // Larger would be read as infinite.
+    if (std::fabs(value.get<double>()) > std::numeric_limits<float>::max()) {
+      error = "expected a number a float can hold (at most about 3.4e38), found " + DescribeJson(value);
       return false;
     }
     out = value.get<float>();
@@ -84,11 +94,14 @@ struct FieldCodec<bool> {
   }
 };
 
+// A text field may hold an identifier (the advert settings are all text fields), so a value of
+// the wrong type is named by its kind only: an advert unit written as a bare number stays out
+// of the log.
 template <>
 struct FieldCodec<std::string> {
   static bool Read(const nlohmann::json& value, std::string& out, std::string& error) {
     if (!value.is_string()) {
-      error = "expected a string, found " + DescribeJson(value);
+      error = "expected a string, found " + DescribeKind(value);
       return false;
     }
     out = value.get<std::string>();

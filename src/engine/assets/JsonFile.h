@@ -8,8 +8,8 @@
 namespace engine {
 
 // Reads a whole JSON file. Asset loaders with their own JSON format use it too, so that every
-// malformed file is reported alike: the byte where parsing stopped, the line and column, and
-// the field being read there (`malformed JSON at byte 57 in field 'numberItem' (...)`).
+// malformed file is reported alike: the byte where parsing stopped, the field being read there,
+// the line and column and what was expected, never the text itself (see JsonSyntaxError).
 class JsonFile {
  public:
   static bool Read(const std::filesystem::path& file, nlohmann::json& out, std::string& error);

@@ -12,6 +12,7 @@ namespace {
 struct Store {
   std::filesystem::path root;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
+  std::map<std::pair<std::type_index, std::string>, std::string> failures;
 };
 
 Store& State() {
@@ -33,7 +34,10 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& Resources::Root() { return State().root; }
 
-void Resources::ClearCache() { State().cache.clear(); }
+void Resources::ClearCache() {
+  State().cache.clear();
+  State().failures.clear();
+}
 
 bool Resources::Normalise(const std::string& path, std::string& key, std::string& error) {
   const std::filesystem::path given(path);
@@ -58,6 +62,18 @@ std::shared_ptr<const void> Resources::Cached(std::type_index type, const std::s
 
 void Resources::Store(std::type_index type, const std::string& key, std::shared_ptr<const void> asset) {
   State().cache[{type, key}] = std::move(asset);
+}
+
+bool Resources::CachedFailure(std::type_index type, const std::string& key, std::string& error) {
+  auto& failures = State().failures;
+  const auto found = failures.find({type, key});
+  if (found == failures.end()) return false;
+  error = found->second;
+  return true;
+}
+
+void Resources::StoreFailure(std::type_index type, const std::string& key, const std::string& error) {
+  State().failures[{type, key}] = error;
 }
 
 std::optional<std::filesystem::path> Resources::FindFile(const std::string& key,

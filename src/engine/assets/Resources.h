@@ -50,12 +50,15 @@ class Resources {
   static const std::filesystem::path& Root();
 
   // The asset, or null with one error line naming the path (missing) or the file and what is
-  // wrong with it (malformed).
+  // wrong with it (malformed). A bad asset is reported once: asking for it again (each advert
+  // driver reads the one settings file) gives null without another line until the cache is
+  // cleared.
   template <AssetType T>
   static std::shared_ptr<const T> Load(const std::string& path) {
     std::string error;
-    auto asset = TryLoad<T>(path, error);
-    if (!asset) Debug::LogError(error);
+    bool failedBefore = false;
+    auto asset = Lookup<T>(path, error, failedBefore);
+    if (!asset && !failedBefore) Debug::LogError(error);
     return asset;
   }
 
@@ -63,22 +66,8 @@ class Resources {
   // of a larger failure that reports it, such as a record field naming an asset.
   template <AssetType T>
   static std::shared_ptr<const T> TryLoad(const std::string& path, std::string& error) {
-    std::string key;
-    if (!Normalise(path, key, error)) return nullptr;
-    if (auto cached = Cached(typeid(T), key)) return std::static_pointer_cast<const T>(cached);
-    const std::vector<std::string_view> extensions = Extensions<T>();
-    const auto file = FindFile(key, extensions);
-    if (!file) {
-      error = Missing(key, extensions);
-      return nullptr;
-    }
-    std::shared_ptr<T> asset = Read<T>(*file, key.substr(key.rfind('/') + 1), error);
-    if (!asset) {
-      error = key + file->extension().string() + ": " + error;
-      return nullptr;
-    }
-    Store(typeid(T), key, asset);
-    return asset;
+    bool failedBefore = false;
+    return Lookup<T>(path, error, failedBefore);
   }
 
   // Every asset of the type in that folder (not its subfolders), in byte order of their file
@@ -97,10 +86,31 @@ class Resources {
     return assets;
   }
 
-  // Forgets every loaded asset (tests, and asset tools that rewrite files).
+  // Forgets every loaded asset and every failure (tests, and asset tools that rewrite files).
   static void ClearCache();
 
  private:
+  // Loads and caches the asset, or gives the reason it does not load; a failure is kept too,
+  // so that a bad file is read and reported once. `failedBefore` tells a kept failure.
+  template <AssetType T>
+  static std::shared_ptr<const T> Lookup(const std::string& path, std::string& error, bool& failedBefore) {
+    std::string key;
+    if (!Normalise(path, key, error)) return nullptr;
+    if (auto cached = Cached(typeid(T), key)) return std::static_pointer_cast<const T>(cached);
+    failedBefore = CachedFailure(typeid(T), key, error);
+    if (failedBefore) return nullptr;
+    const std::vector<std::string_view> extensions = Extensions<T>();
+    const auto file = FindFile(key, extensions);
+    std::shared_ptr<T> asset = file ? Read<T>(*file, key.substr(key.rfind('/') + 1), error) : nullptr;
+    if (!asset) {
+      error = file ? key + file->extension().string() + ": " + error : Missing(key, extensions);
+      StoreFailure(typeid(T), key, error);
+      return nullptr;
+    }
+    Store(typeid(T), key, asset);
+    return asset;
+  }
+
   template <AssetType T>
   static std::vector<std::string_view> Extensions() {
     if constexpr (FileAssetType<T>)
@@ -127,6 +137,9 @@ class Resources {
   static bool Normalise(const std::string& path, std::string& key, std::string& error);
   static std::shared_ptr<const void> Cached(std::type_index type, const std::string& key);
   static void Store(std::type_index type, const std::string& key, std::shared_ptr<const void> asset);
+  // True, with `error` set to its reason, when the asset failed to load before.
+  static bool CachedFailure(std::type_index type, const std::string& key, std::string& error);
+  static void StoreFailure(std::type_index type, const std::string& key, const std::string& error);
   static std::optional<std::filesystem::path> FindFile(const std::string& key, const std::vector<std::string_view>& extensions);
   // Resource paths of the folder's files with one of the extensions, in byte order of file name.
   static std::vector<std::string> ListFolder(const std::string& key, const std::vector<std::string_view>& extensions);

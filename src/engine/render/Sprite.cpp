@@ -20,20 +20,28 @@ uint64_t NextSpriteId() {
   return next++;
 }
 
+// The longest side a sprite may have, in pixels: far past the widest scenery strip (under 9000
+// pixels), and small enough that sizes, and what a renderer works out from them, stay ordinary
+// floats.
+constexpr double kLongestSidePixels = 65536;
+
 bool ReadSize(const json& object, const char* key, float& out, std::string& error) {
   auto found = object.find(key);
-  if (found == object.end() || !found->is_number() || found->get<float>() <= 0) {
-    error = std::string(key) + ": expected a number of pixels greater than 0";
+  const double size = found != object.end() && found->is_number() ? found->get<double>() : 0;
+  if (!(size > 0 && size <= kLongestSidePixels)) {
+    error = std::string(key) + ": expected a number of pixels greater than 0, at most 65536";
     return false;
   }
-  out = found->get<float>();
+  out = static_cast<float>(size);
   return true;
 }
+
+bool IsFraction(const json& value) { return value.is_number() && value.get<double>() >= 0 && value.get<double>() <= 1; }
 
 bool ReadPivot(const json& object, Vector2& pivot, std::string& error) {
   auto found = object.find("pivot");
   if (found == object.end()) return true;
-  if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number() || !(*found)[1].is_number()) {
+  if (!found->is_array() || found->size() != 2 || !IsFraction((*found)[0]) || !IsFraction((*found)[1])) {
     error = "pivot: expected [x, y] in 0..1 of the size";
     return false;
   }

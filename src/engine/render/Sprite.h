@@ -23,8 +23,9 @@ namespace engine {
 // - vector: filled shapes drawn in order (see VectorShape for the shape format):
 //     { "width": 200, "height": 120, "pivot": [0.5, 0.5],
 //       "shapes": [ { "type": "ellipse", "x": 0, "y": 0, "width": 200, "height": 120, "color": "#ffcc00" } ] }
-//   width and height are the native size in pixels; pivot is optional (0..1 of the size from
-//   the bottom-left, default the centre); shape coordinates are pixels from the bottom-left.
+//   width and height are the native size in pixels, at most 65536; pivot is optional (0..1 of
+//   the size from the bottom-left, default the centre); shape coordinates are pixels from the
+//   bottom-left.
 //   The shapes are rasterised once, supersampled, into pixels a renderer turns into a texture.
 // - raster: a PNG at its pixel size, pivot at the centre.
 // Either way the sprite's name is its file name without extension. Load them through

@@ -19,10 +19,14 @@ constexpr float kCurveStepPixels = 4.0f;
 
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+bool IsCoordinate(const json& value) {
+  return value.is_number() && std::fabs(value.get<double>()) <= VectorShape::kLargestCoordinate;
+}
+
 bool ReadNumber(const json& object, const char* key, float& out, const std::string& field, std::string& error) {
   auto found = object.find(key);
-  if (found == object.end() || !found->is_number()) {
-    error = field + "." + key + ": expected a number";
+  if (found == object.end() || !IsCoordinate(*found)) {
+    error = field + "." + key + ": expected a number from -1e6 to 1e6";
     return false;
   }
   out = found->get<float>();
@@ -49,8 +53,8 @@ bool ReadPoints(const json& object, VectorShape& shape, const std::string& field
   }
   for (size_t i = 0; i < found->size(); ++i) {
     const json& point = (*found)[i];
-    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
-      error = field + ".points[" + std::to_string(i) + "]: expected [x, y]";
+    if (!point.is_array() || point.size() != 2 || !IsCoordinate(point[0]) || !IsCoordinate(point[1])) {
+      error = field + ".points[" + std::to_string(i) + "]: expected [x, y], each from -1e6 to 1e6";
       return false;
     }
     shape.points.push_back({point[0].get<float>(), point[1].get<float>()});
@@ -163,7 +167,9 @@ std::vector<Vector2> VectorShape::Outline(int curveSegments) const {
 void VectorShape::AppendTo(Mesh& mesh, const Affine2D& toMesh, Color tint) const {
   const float curveRadius = kind == Kind::RoundedRectangle ? radius : std::max(width, height) * 0.5f;
   const float turnPixels = 2 * static_cast<float>(std::numbers::pi) * curveRadius * Scale(toMesh);
-  const int segments = std::clamp(static_cast<int>(std::ceil(turnPixels / kCurveStepPixels)), 12, 128);
+  // Clamped before it becomes an int: a shape scaled out of float range has no whole number of pieces.
+  const float pieces = std::ceil(turnPixels / kCurveStepPixels);
+  const int segments = !(pieces > 12) ? 12 : pieces >= 128 ? 128 : static_cast<int>(pieces);
   const std::vector<Vector2> outline = Outline(segments);
   if (outline.size() < 3) return;
   const Color fill = Multiply(color, tint);

@@ -24,6 +24,11 @@ namespace engine {
 struct VectorShape {
   enum class Kind { Rectangle, RoundedRectangle, Ellipse, Polygon };
 
+  // The largest coordinate or length a shape may have, in its owner's units: far past any
+  // picture (the widest is under 9000 pixels), and small enough that a shape stays finite under
+  // the transforms the game draws it with.
+  static constexpr double kLargestCoordinate = 1e6;
+
   Kind kind = Kind::Rectangle;
   Color color;
   float x = 0, y = 0, width = 0, height = 0;

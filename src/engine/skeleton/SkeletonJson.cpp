@@ -42,11 +42,16 @@ void OnlyFields(const json& object, std::initializer_list<const char*> allowed, 
   }
 }
 
+// No authored number comes near a million: the widest scenery is under 9000 pixels, the longest
+// animation lasts 16 s and a key turns at most 8 times. Past it a number is a slip of the
+// keyboard, and below it what posing makes of a few such numbers stays a finite float.
+constexpr double kLargest = 1e6;
+
 float Number(const json& object, const char* key, float fallback, const std::string& where) {
   auto found = object.find(key);
   if (found == object.end()) return fallback;
-  if (!found->is_number() || !std::isfinite(found->get<double>()))
-    Fail(where, Quoted(key) + " must be a number");
+  if (!found->is_number() || !(std::fabs(found->get<double>()) <= kLargest))
+    Fail(where, Quoted(key) + " must be a number from -1e6 to 1e6");
   return found->get<float>();
 }
 
@@ -240,6 +245,7 @@ class Reader {
       ReadBoneTimelines(*animation, Member(entry, "bones", false, where), where);
       ReadSlotTimelines(*animation, Member(entry, "slots", false, where), where);
       animation->duration = Number(entry, "duration", lastKeyTime_, where);
+      if (animation->duration < 0) Fail(where, "\"duration\" must not be below 0");
       if (animation->duration < lastKeyTime_) Fail(where, "\"duration\" ends before the last key");
       data_.animations.push_back(std::move(animation));
     }

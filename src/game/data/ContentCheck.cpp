@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 // the next situation offers its items, or the offer finds the old items still listed and shows
 // nothing. One frame more keeps the two from landing on the same frame.
 constexpr float kItemStatusSeconds = 1.2f + 1.0f / 60.0f;
-constexpr int kMaxSituations = 3;  // the camera settings of a record cover situations 1 to 3
 
 // Situations that start straight in their idle: the game plays no intro for them.
 bool SkipsIntro(int level, int situation) {
@@ -65,10 +64,6 @@ class LevelCheck {
     record_ = engine::Resources::TryLoad<LevelData>(path, error);
     if (!record_) {
       Problem(error);
-      return problems_;
-    }
-    if (record_->numberOfSituation < 1 || record_->numberOfSituation > kMaxSituations) {
-      Problem(path + ": numberOfSituation " + std::to_string(record_->numberOfSituation) + " is not 1 to 3");
       return problems_;
     }
     CheckSkeleton();

@@ -53,34 +53,42 @@ struct LevelData : engine::Record {
   float speedOutroFinish = 0;
   bool followCameraOutro = false;
 
+  // What each number may be: the item count and the camera's waits 0 or more (the item bar
+  // checks the count against the records its folder holds), situations 1 to 3 (the camera
+  // settings cover three), the camera's size and the durations of its moves more than 0;
+  // offsets and positions any finite number.
+  static constexpr engine::NumberRange kNotNegative = engine::NumberRange::AtLeast(0);
+  static constexpr engine::NumberRange kSituations = engine::NumberRange::Between(1, 3);
+  static constexpr engine::NumberRange kPositive = engine::NumberRange::Above(0);
+
   static constexpr auto fields = std::tuple{
       engine::Field("sex", &LevelData::sex),
-      engine::Field("numberItem", &LevelData::numberItem),
-      engine::Field("numberOfSituation", &LevelData::numberOfSituation),
+      engine::Field("numberItem", &LevelData::numberItem, kNotNegative),
+      engine::Field("numberOfSituation", &LevelData::numberOfSituation, kSituations),
       engine::Field("listAnswerCorrect", &LevelData::listAnswerCorrect),
       engine::Field("situationPrefab", &LevelData::situationPrefab),
       engine::Field("situationDataAsset", &LevelData::situationDataAsset),
       engine::Field("offSetX", &LevelData::offSetX),
       engine::Field("offSetY", &LevelData::offSetY),
-      engine::Field("sizeCamera", &LevelData::sizeCamera),
+      engine::Field("sizeCamera", &LevelData::sizeCamera, kPositive),
       engine::Field("movePos1", &LevelData::movePos1),
-      engine::Field("timeDelayCameraMove1", &LevelData::timeDelayCameraMove1),
-      engine::Field("speedSituation1", &LevelData::speedSituation1),
+      engine::Field("timeDelayCameraMove1", &LevelData::timeDelayCameraMove1, kNotNegative),
+      engine::Field("speedSituation1", &LevelData::speedSituation1, kPositive),
       engine::Field("followCameraIntro1", &LevelData::followCameraIntro1),
       engine::Field("followCameraSituation1", &LevelData::followCameraSituation1),
       engine::Field("movePos2", &LevelData::movePos2),
-      engine::Field("timeDelayCameraMove2", &LevelData::timeDelayCameraMove2),
-      engine::Field("speedSituation2", &LevelData::speedSituation2),
+      engine::Field("timeDelayCameraMove2", &LevelData::timeDelayCameraMove2, kNotNegative),
+      engine::Field("speedSituation2", &LevelData::speedSituation2, kPositive),
       engine::Field("followCameraIntro2", &LevelData::followCameraIntro2),
       engine::Field("followCameraSituation2", &LevelData::followCameraSituation2),
       engine::Field("movePos3", &LevelData::movePos3),
-      engine::Field("timeDelayCameraMove3", &LevelData::timeDelayCameraMove3),
-      engine::Field("speedSituation3", &LevelData::speedSituation3),
+      engine::Field("timeDelayCameraMove3", &LevelData::timeDelayCameraMove3, kNotNegative),
+      engine::Field("speedSituation3", &LevelData::speedSituation3, kPositive),
       engine::Field("followCameraIntro3", &LevelData::followCameraIntro3),
       engine::Field("followCameraSituation3", &LevelData::followCameraSituation3),
       engine::Field("movePosFinish", &LevelData::movePosFinish),
-      engine::Field("timeDelayCameraMoveFinish", &LevelData::timeDelayCameraMoveFinish),
-      engine::Field("speedOutroFinish", &LevelData::speedOutroFinish),
+      engine::Field("timeDelayCameraMoveFinish", &LevelData::timeDelayCameraMoveFinish, kNotNegative),
+      engine::Field("speedOutroFinish", &LevelData::speedOutroFinish, kPositive),
       engine::Field("followCameraOutro", &LevelData::followCameraOutro),
   };
 };

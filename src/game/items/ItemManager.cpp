@@ -1,7 +1,5 @@
 #include "game/items/ItemManager.h"
 
-#include <algorithm>
-
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -41,12 +39,13 @@ void ItemManager::CreateItems() {
   const std::string folder = itemsPath + std::to_string(level->currentLevel);
   listItemData = engine::Resources::LoadAll<ItemData>(folder);
   numberItem = level->levelData->numberItem;
-  if (listItemData.size() < static_cast<size_t>(std::max(numberItem, 0))) {
-    engine::Debug::LogError(folder + ": the level needs " + std::to_string(numberItem) + " item records, found " +
-                            std::to_string(listItemData.size()) + "; only those are offered.");
+  if (listItemData.size() < static_cast<size_t>(numberItem)) {
+    engine::Debug::LogError(folder + " holds " + std::to_string(listItemData.size()) +
+                            " item records, fewer than numberItem " + std::to_string(numberItem) + " of " +
+                            level->levelData->name + "; only those are offered.");
     numberItem = static_cast<int>(listItemData.size());
   }
-  listTemp.assign(std::max(numberItem, 0), item);
+  listTemp.assign(numberItem, item);
   engine::Transform* parent = groupChoiceItemAnswer ? groupChoiceItemAnswer->transform() : nullptr;
   for (const engine::ObjectTemplate& entry : listTemp)
     if (engine::GameObject* created = engine::Instantiate(entry, parent, false)) listItem.push_back(created);

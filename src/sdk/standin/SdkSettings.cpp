@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "engine/assets/JsonFile.h"
@@ -50,7 +51,7 @@ bool CheckProperty(const std::string& property, const std::string& value, std::s
     return number && *number >= 0 && *number <= 1;
   }
   why = "seconds, 0 or more";
-  return number && *number >= 0;
+  return number && *number >= 0 && std::isfinite(*number);
 }
 
 std::string JsonValueText(const nlohmann::json& value) {

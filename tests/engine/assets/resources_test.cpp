@@ -164,6 +164,27 @@ TEST_F(ResourcesTest, MissingAssetOrFolderIsNullWithOneLineNamingThePath) {
   EXPECT_NE(log[1].find("GameData/NoFolder"), std::string::npos) << log[1];
 }
 
+// Several parts read one file (each advert driver reads the settings): a bad one is one line.
+TEST_F(ResourcesTest, ABadAssetIsReportedOnceUntilTheCacheIsCleared) {
+  Write("GameData/Items/Bad.json", R"({"situationNumber": "one"})");
+  EXPECT_EQ(Resources::Load<Item>("GameData/Items/Bad"), nullptr);
+  EXPECT_EQ(Resources::Load<Item>("./GameData/Items/Bad"), nullptr);
+  EXPECT_TRUE(Resources::LoadAll<Item>("GameData/Items").empty());
+  EXPECT_EQ(Resources::Load<Item>("GameData/Items/Missing"), nullptr);
+  EXPECT_EQ(Resources::Load<Item>("GameData/Items/Missing"), nullptr);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(log[0].find("GameData/Items/Bad.json: field 'situationNumber'"), std::string::npos) << log[0];
+  EXPECT_NE(log[1].find("\"GameData/Items/Missing\""), std::string::npos) << log[1];
+
+  std::string error;
+  EXPECT_EQ(Resources::TryLoad<Item>("GameData/Items/Bad", error), nullptr);
+  EXPECT_EQ(error, log[0]) << "the reason stays at hand for a caller that puts it in a line of its own";
+
+  Resources::ClearCache();
+  EXPECT_EQ(Resources::Load<Item>("GameData/Items/Bad"), nullptr);
+  EXPECT_EQ(log.size(), 3u) << "read again after the cache is cleared";
+}
+
 struct BadRecord {
   const char* what;
   std::string text;

@@ -96,6 +96,18 @@ TEST_F(SpriteAssetTest, MalformedSpriteIsOneLineNamingFileAndField) {
       {R"({"width": 10, "height": 10, "shapes": [{"type": "polygon", "points": [[0, 0], [1], [2, 2]], "color": "#ffffff"}]})",
        "shapes[0].points[1]: expected [x, y]"},
       {R"({"width": 10, "height": 10, "shapes": [)", "malformed JSON at byte"},
+      // Numbers past what makes sense: a side no picture has, beyond a float, a pivot off the
+      // picture, a shape coordinate that would overflow when drawn.
+      {R"({"width": 70000, "height": 10, "shapes": []})", "width: expected a number of pixels greater than 0, at most 65536"},
+      {R"({"width": 10, "height": 1e39, "shapes": []})", "height: expected a number of pixels greater than 0"},
+      {R"({"width": 10, "height": 10, "pivot": [0.5, 2], "shapes": []})", "pivot: expected [x, y] in 0..1"},
+      {R"({"width": 10, "height": 10, "pivot": [-1e300, 0], "shapes": []})", "pivot: expected [x, y] in 0..1"},
+      {R"({"width": 10, "height": 10, "shapes": [{"type": "rectangle", "x": 1e39, "y": 0, "width": 4, "height": 4, "color": "#ffffff"}]})",
+       "shapes[0].x: expected a number from -1e6 to 1e6"},
+      {R"({"width": 10, "height": 10, "shapes": [{"type": "roundedRectangle", "x": 0, "y": 0, "width": 4, "height": 4, "radius": 1e30, "color": "#ffffff"}]})",
+       "shapes[0].radius: expected a number from -1e6 to 1e6"},
+      {R"({"width": 10, "height": 10, "shapes": [{"type": "polygon", "points": [[0, 0], [1, 2e6], [2, 2]], "color": "#ffffff"}]})",
+       "shapes[0].points[1]: expected [x, y], each from -1e6 to 1e6"},
   };
   int index = 0;
   for (const Case& c : cases) {

@@ -84,6 +84,18 @@ TEST(VectorShapeTest, RasterResolutionStaysWithinBounds) {
   for (const Case& c : cases) EXPECT_FLOAT_EQ(ShapeRasterizer::RasterScale(c.width, c.height), c.scale) << c.width;
 }
 
+// A skeleton whose bones scale up on each other can draw a curve larger than a float holds: it
+// gets the most pieces, as any large curve does, instead of a number made of infinity.
+TEST(VectorShapeTest, ACurveDrawnBeyondFloatRangeGetsTheMostPieces) {
+  const VectorShape ellipse = VectorShape::Ellipse(0, 0, 10, 10, Color::White());
+  Mesh drawnLarge;
+  ellipse.AppendTo(drawnLarge, Affine2D{1000, 0, 0, 1000, 0, 0}, Color::White());
+  Mesh drawnBeyondFloats;
+  ellipse.AppendTo(drawnBeyondFloats, Affine2D{1e30f, 0, 0, 1e30f, 0, 0}, Color::White());
+  EXPECT_EQ(drawnLarge.vertices.size(), 128u);
+  EXPECT_EQ(drawnBeyondFloats.vertices.size(), 128u);
+}
+
 TEST(VectorShapeTest, TriangulationCoversThePolygonOnce) {
   const std::vector<Vector2> star = {{0, 3}, {1, 1}, {3, 1}, {1.5f, -0.5f}, {2, -3}, {0, -1.5f}, {-2, -3}, {-1.5f, -0.5f}, {-3, 1}, {-1, 1}};
   const std::vector<int> triangles = Triangulator::Triangulate(star);

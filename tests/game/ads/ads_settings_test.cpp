@@ -1,12 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/Resources.h"
 #include "game/ads/AdsSettings.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
-class AdsSettingsTest : public testing_support::EngineFixture {};
+class AdsSettingsTest : public testing_support::EngineFixture {
+ protected:
+  void TearDown() override {
+    if (!root_.empty()) std::filesystem::remove_all(root_);
+    EngineFixture::TearDown();
+  }
+  // An asset root holding only config/ads.json with the shipped file's text, changed.
+  void WriteSettings(const std::string& from, const std::string& to) {
+    std::ifstream shipped(STORYPICK_SOURCE_DIR "/assets/config/ads.json");
+    std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    text.replace(text.find(from), from.size(), to);
+    root_ = std::filesystem::temp_directory_path() / ("storypick-ads-settings-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root_ / "config");
+    std::ofstream(root_ / "config/ads.json") << text;
+    engine::Resources::SetRoot(root_);
+  }
+  std::filesystem::path root_;
+};
 
 TEST_F(AdsSettingsTest, ThePublishersPlaceholdersAreOfTheirSdksForms) {
   engine::Resources::SetRoot(STORYPICK_SOURCE_DIR "/assets");
@@ -34,6 +56,25 @@ TEST_F(AdsSettingsTest, WithoutTheFileEveryIdentifierIsEmptyAfterOneErrorLine) {
   EXPECT_TRUE(settings.ID_TIER_1.empty());
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("config/ads"), std::string::npos) << log[0];
+}
+
+// The key the shipped file holds; no piece of it may reach a line.
+constexpr const char* kKeyPiece = "PUBLISHER-SDK-KEY";
+
+TEST_F(AdsSettingsTest, ABrokenFileIsOneLineForAllItsReadersAndKeepsTheKeyOut) {
+  WriteSettings("PUBLISHER-SDK-KEY_replace", "PUBLISHER-SDK-KEY\x01_replace");
+  for (int reader = 0; reader < 3; ++reader) EXPECT_TRUE(game::AdsSettings::Get().MaxSdkKey.empty());
+  ASSERT_EQ(log.size(), 1u) << "the advert drivers each read the file; it is reported once";
+  EXPECT_EQ(log[0].rfind("config/ads.json: malformed JSON at byte 224 in field 'MaxSdkKey' (line 3, column 34: ", 0), 0u)
+      << log[0];
+  EXPECT_EQ(log[0].find(kKeyPiece), std::string::npos) << log[0];
+}
+
+TEST_F(AdsSettingsTest, AnIdentifierOfTheWrongTypeIsNamedByItsFieldNotItsValue) {
+  WriteSettings(R"("000000000000a001")", "1234567890123456");
+  EXPECT_TRUE(game::AdsSettings::Get().MaxSdkKey.empty());
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], "config/ads.json: field 'InterstitialAdUnitId': expected a string, found a number");
 }
 
 }  // namespace

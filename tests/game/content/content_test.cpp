@@ -178,6 +178,8 @@ TEST_F(ContentCheckTest, EachFaultIsOneLineNamingIt) {
       {"an unreachable item", [](ContentCheckTest& t) { t.Level(3, {"Rope"}); t.Item("Stick", 2); },
        "\"Stick\" belongs to situation 2"},
       {"fewer records than items", [](ContentCheckTest& t) { t.Level(3, {"Rope"}); }, "fewer than numberItem 3"},
+      {"a negative item count", [](ContentCheckTest& t) { t.Level(-1, {"Rope"}); },
+       "Level4.json: field 'numberItem': expected 0 or more, found -1"},
       {"a girl without her dresses", [](ContentCheckTest& t) { t.Level(2, {"Rope"}, "Female"); },
        "no skin \"vay_ngu\""},
       {"an item without its icon",

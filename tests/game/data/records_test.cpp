@@ -87,6 +87,40 @@ TEST_F(RecordsTest, BadLevelRecordsAreRejectedNamingTheField) {
   }
 }
 
+// Each number is checked against what makes sense for it where the record is read, so that a
+// slip in a record refuses the level instead of reaching play (a negative item count made no
+// items and stopped the content check).
+TEST_F(RecordsTest, ANumberOutOfItsRangeRejectsTheLevelNamingTheField) {
+  struct Case {
+    std::string override, field, says;
+  };
+  const std::vector<Case> cases = {
+      {R"("numberItem": -1)", "numberItem", "expected 0 or more, found -1"},
+      {R"("numberItem": 4294967295)", "numberItem", "expected an integer"},
+      {R"("numberOfSituation": 0)", "numberOfSituation", "expected from 1 to 3, found 0"},
+      {R"("numberOfSituation": 4)", "numberOfSituation", "expected from 1 to 3, found 4"},
+      {R"("sizeCamera": 0)", "sizeCamera", "expected more than 0, found 0"},
+      {R"("speedSituation2": -2.5)", "speedSituation2", "expected more than 0"},
+      {R"("speedOutroFinish": 0)", "speedOutroFinish", "expected more than 0"},
+      {R"("timeDelayCameraMove3": -0.5)", "timeDelayCameraMove3", "expected 0 or more"},
+      {R"("offSetX": 1e39)", "offSetX", "expected a number a float can hold"},
+      {R"("movePosFinish": -1e300)", "movePosFinish", "expected a number a float can hold"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.override);
+    engine::Resources::ClearCache();
+    Write("GameData/LevelData/Level2.json", Level(", " + c.override));
+    log.clear();
+    EXPECT_FALSE(engine::Resources::Load<LevelData>("GameData/LevelData/Level2"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("GameData/LevelData/Level2.json: field '" + c.field + "': ", 0), 0u) << log[0];
+    EXPECT_NE(log[0].find(c.says), std::string::npos) << log[0];
+  }
+  Write("GameData/LevelData/Level2.json", Level(R"(, "numberItem": 0, "numberOfSituation": 3, "timeDelayCameraMove1": 0)"));
+  engine::Resources::ClearCache();
+  EXPECT_TRUE(engine::Resources::Load<LevelData>("GameData/LevelData/Level2")) << "the ends of each range are in it";
+}
+
 TEST_F(RecordsTest, ItemRecordsListInFileNameOrderWithTheirSituation) {
   Write("GameData/ItemData/Level1/Dress2.json", R"({"situationNumber": 1, "icon": "Sprites/Items/Level1/Dress2"})");
   Write("GameData/ItemData/Level1/Dress1.json", R"({"situationNumber": 2, "icon": "Sprites/Items/Level1/Dress1"})");

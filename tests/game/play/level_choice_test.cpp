@@ -61,7 +61,10 @@ TEST_F(LevelChoiceTest, AnUnreadableLevelFallsBackToLevelOneWithOneLineAndKeepsT
     int saved;
     const char* path;
   };
-  const Case cases[] = {{13, "GameData/LevelData/Level13"}, {11, "GameData/LevelData/Level11"}};
+  // No record, a record missing a field, a record asking for -1 items.
+  const Case cases[] = {{13, "GameData/LevelData/Level13"},
+                        {11, "GameData/LevelData/Level11"},
+                        {15, "GameData/LevelData/Level15.json: field 'numberItem'"}};
   withStandIns = false;  // the controller saves the level it plays on its first frame
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -40,6 +40,7 @@ TEST(SdkSettings, ABadPairChangesNothingAndSaysWhy) {
       {{{"video.fill", "1"}}, "'video.fill' is not an SDK stand-in setting"},
       {{{"fill", "1.5"}}, "'fill' takes a chance from 0 to 1, not '1.5'"},
       {{{"interstitial.latency", "-1"}}, "'interstitial.latency' takes seconds, 0 or more, not '-1'"},
+      {{{"rewarded.length", "inf"}}, "'rewarded.length' takes seconds, 0 or more, not 'inf'"},
       {{{"banner.error", "Nope"}}, "'banner.error' takes an error name (NoFill, NetworkError"},
       {{{"analytics.status", "Fine"}}, "'analytics.status' takes a dependency status (Available, Missing"},
       {{{"seed", "x"}}, "'seed' takes a whole number"},
