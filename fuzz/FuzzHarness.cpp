@@ -1,7 +1,10 @@
 #include "FuzzHarness.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
@@ -17,7 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Shipped folders an input may name assets from; the targets only ever read them.
-constexpr std::string_view kLinkedFolders[] = {"Sprites", "Skeletons", "Audio", "GameData/ItemData"};
+constexpr std::string_view kLinkedFolders[] = {"Sprites", "Skeletons", "GameData/ItemData"};
+constexpr std::string_view kScratchPrefix = "storypick-fuzz-";
 
 fs::path& ScratchRoot() {
   static fs::path root;
@@ -38,8 +42,22 @@ fs::path ScratchParent() {
   return fs::temp_directory_path();
 }
 
+// A target that crashes leaves its scratch folder behind (libFuzzer ends it without exit
+// handlers); the next one clears those of processes that are gone.
+void RemoveStaleScratchRoots(const fs::path& parent) {
+  std::error_code failure;
+  for (const auto& entry : fs::directory_iterator(parent, failure)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kScratchPrefix)) continue;
+    const long pid = std::strtol(name.c_str() + kScratchPrefix.size(), nullptr, 10);
+    if (pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), failure);
+  }
+}
+
 fs::path MakeScratchRoot() {
-  const fs::path root = ScratchParent() / ("storypick-fuzz-" + std::to_string(getpid()));
+  const fs::path parent = ScratchParent();
+  RemoveStaleScratchRoots(parent);
+  const fs::path root = parent / (std::string(kScratchPrefix) + std::to_string(getpid()));
   fs::remove_all(root);
   for (std::string_view folder : kLinkedFolders) {
     const fs::path link = root / folder;
@@ -62,6 +80,12 @@ void FuzzHarness::Start() {
 const fs::path& FuzzHarness::Root() { return ScratchRoot(); }
 
 fs::path FuzzHarness::WriteAsset(const std::string& relativePath, const uint8_t* data, size_t size) {
+  for (std::string_view folder : kLinkedFolders)
+    if (relativePath.starts_with(std::string(folder) + "/")) {
+      std::fprintf(stderr, "fuzz: %s would be written into the shipped %s\n", relativePath.c_str(),
+                   std::string(folder).c_str());
+      std::abort();
+    }
   const fs::path file = ScratchRoot() / relativePath;
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
