@@ -39,6 +39,13 @@ void Resources::ClearCache() {
   State().failures.clear();
 }
 
+void Resources::Forget(const std::string& path) {
+  std::string key;
+  std::string error;
+  if (!Normalise(path, key, error)) return;
+  std::erase_if(State().cache, [&](const auto& entry) { return entry.first.second == key; });
+}
+
 bool Resources::Normalise(const std::string& path, std::string& key, std::string& error) {
   const std::filesystem::path given(path);
   bool escapes = given.has_root_name() || given.has_root_directory();

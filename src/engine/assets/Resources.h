@@ -88,6 +88,10 @@ class Resources {
 
   // Forgets every loaded asset and every failure (tests, and asset tools that rewrite files).
   static void ClearCache();
+  // Forgets the assets of every type loaded from one resource path, keeping the rest: the next
+  // load reads that file again (a fuzz target rewrites one record while the assets it names
+  // stay loaded).
+  static void Forget(const std::string& path);
 
  private:
   // Loads and caches the asset, or gives the reason it does not load; a failure is kept too,

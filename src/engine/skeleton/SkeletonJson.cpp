@@ -259,7 +259,10 @@ class Reader {
       OnlyFields(timelines, {"translate", "rotate", "scale"}, boneWhere);
       const std::pair<const char*, BoneProperty> properties[] = {
           {"translate", BoneProperty::Translate}, {"rotate", BoneProperty::Rotate}, {"scale", BoneProperty::Scale}};
-      for (const auto& [key, property] : properties) {
+      // Named variables, not a structured binding: the key reader below captures them.
+      for (const auto& named : properties) {
+        const char* key = named.first;
+        const BoneProperty property = named.second;
         if (!timelines.contains(key)) continue;
         BoneTimeline timeline{bone->index, property, {}};
         const json& keys = Member(timelines, key, true, boneWhere);

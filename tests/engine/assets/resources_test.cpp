@@ -130,6 +130,30 @@ TEST_F(ResourcesTest, EveryCallerGetsTheSameObjectPerTypeAndPath) {
   EXPECT_NE(Resources::Load<Item>("GameData/Item"), first);
 }
 
+TEST_F(ResourcesTest, ForgettingOnePathRereadsItsFileAndKeepsEveryOtherAsset) {
+  const auto levelText = [](int numberItem) {
+    return R"({"sex": "Male", "numberItem": )" + std::to_string(numberItem) +
+           R"(, "offSetY": 0, "follow": false, "title": "Sun", "answers": ["Shapes/Dress"], "situationPrefab": "Situation",
+               "corners": 3})";
+  };
+  Write("GameData/LevelData/Level1.json", levelText(6));
+  Write("GameData/Item.json", R"({"situationNumber": 2})");
+  const auto level = Resources::Load<Level>("GameData/LevelData/Level1");
+  const auto asShape = Resources::Load<Shape>("GameData/LevelData/Level1");
+  const auto item = Resources::Load<Item>("GameData/Item");
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(asShape, nullptr);
+  Write("GameData/LevelData/Level1.json", levelText(7));
+
+  Resources::Forget("./GameData/LevelData//Level1");
+  const auto reread = Resources::Load<Level>("GameData/LevelData/Level1");
+  ASSERT_NE(reread, nullptr);
+  EXPECT_EQ(reread->numberItem, 7);
+  EXPECT_NE(Resources::Load<Shape>("GameData/LevelData/Level1"), asShape) << "forgotten for every type";
+  EXPECT_EQ(reread->answers[0], level->answers[0]) << "the asset it names stays loaded";
+  EXPECT_EQ(Resources::Load<Item>("GameData/Item"), item);
+}
+
 TEST_F(ResourcesTest, LoadAllListsTheFolderInByteOrderOfFileNames) {
   for (const char* name : {"Level2", "Level10", "Level1", "level0", "Level1-b"})
     Write(std::string("GameData/Items/") + name + ".json", R"({"situationNumber": 1})");
