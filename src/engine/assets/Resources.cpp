@@ -44,6 +44,7 @@ void Resources::Forget(const std::string& path) {
   std::string error;
   if (!Normalise(path, key, error)) return;
   std::erase_if(State().cache, [&](const auto& entry) { return entry.first.second == key; });
+  std::erase_if(State().failures, [&](const auto& entry) { return entry.first.second == key; });
 }
 
 bool Resources::Normalise(const std::string& path, std::string& key, std::string& error) {

@@ -88,9 +88,9 @@ class Resources {
 
   // Forgets every loaded asset and every failure (tests, and asset tools that rewrite files).
   static void ClearCache();
-  // Forgets the assets of every type loaded from one resource path, keeping the rest: the next
-  // load reads that file again (a fuzz target rewrites one record while the assets it names
-  // stay loaded).
+  // Forgets the assets and failures of every type loaded from one resource path, keeping the
+  // rest: the next load reads that file again (a fuzz target rewrites one record while the
+  // assets it names stay loaded).
   static void Forget(const std::string& path);
 
  private:
