@@ -109,7 +109,7 @@ def seed_name(file):
 def scenario_words():
     words = set()
     for script in SCENARIOS.glob("*.script"):
-        for line in script.read_text().splitlines():
+        for line in script.read_text(errors="replace").splitlines():
             words.update(word for word in re.split(r"[ \t]+", line.split("#")[0].strip()) if word)
     return words
 
@@ -118,7 +118,7 @@ def option_lines():
     """The command lines of the scenarios: their own options, as the scenario runner adds them."""
     lines = []
     for script in sorted(SCENARIOS.glob("*.script")):
-        options = [line.split(":", 1)[1].split() for line in script.read_text().splitlines()
+        options = [line.split(":", 1)[1].split() for line in script.read_text(errors="replace").splitlines()
                    if line.startswith("# options:")]
         lines.append(["--headless", "--script", script.name, "--data-dir", "data"] + sum(options, []))
     return lines
