@@ -6,8 +6,6 @@
 
 namespace game {
 
-using engine::Time;
-
 void FrameLoop::Step() {
   if (ended_) return;
   frame_();
@@ -17,25 +15,15 @@ void FrameLoop::Step() {
   }
 }
 
-void FrameLoop::RunFor(double seconds) {
-  const double end = Time::realtimeSinceStartup + seconds;
-  while (!ended_ && Time::realtimeSinceStartup < end - engine::kClockTolerance) Step();
-}
-
-bool FrameLoop::RunUntil(const std::function<bool()>& done, double timeout) {
-  const double end = Time::realtimeSinceStartup + timeout;
-  while (!done()) {
-    if (ended_ || Time::realtimeSinceStartup >= end - engine::kClockTolerance) return false;
-    Step();
-  }
-  return true;
-}
-
 void FrameLoop::Quit() {
   if (ended_) return;
   engine::Application::Quit();
   engine::Player::FinishQuit();
   ended_ = true;
+}
+
+bool FrameLoop::Reached(double time) {
+  return engine::Time::realtimeSinceStartup >= time - engine::kClockTolerance;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <limits>
 #include <system_error>
 
 #include "engine/app/Application.h"
@@ -18,13 +19,10 @@
 #include "game/play/LevelManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LoadingScene.h"
-#include "main/FrameLoop.h"
 #include "main/GameplayScriptWords.h"
 #include "main/ProgramPaths.h"
 #include "main/ScreenshotCommand.h"
 #include "main/ScriptBuiltins.h"
-#include "main/ScriptRunner.h"
-#include "main/ScriptSession.h"
 #include "main/StandInSetup.h"
 #include "main/UiScriptWords.h"
 
@@ -32,7 +30,7 @@ namespace game {
 
 namespace {
 
-void Complain(const std::string& line) { std::cerr << "storypick: " << line << std::endl; }
+void PrintError(const std::string& line) { std::cerr << "storypick: " << line << std::endl; }
 
 std::string Quote(const std::string& text) {
   std::string quoted = "\"";
@@ -59,7 +57,7 @@ int Program::Main(int argc, char** argv) {
   std::string error;
   const auto options = Options::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    Complain(error);
+    PrintError(error);
     return int(ExitStatus::SetupError);
   }
   if (options->help) {
@@ -98,8 +96,27 @@ Program::~Program() {
 }
 
 ExitStatus Program::Run() {
-  if (!Prepare()) return ExitStatus::SetupError;
-  return Finish(Play());
+  if (!Start()) return ExitStatus::SetupError;
+  while (Frame()) {
+  }
+  return result_.ok ? ExitStatus::Ok : ExitStatus::Failed;
+}
+
+bool Program::Start() {
+  if (!Prepare()) {
+    result_.done = true;
+    return false;
+  }
+  if (!script_) script_ = BuiltInScript();
+  runner_ = std::make_unique<ScriptRunner>(*script_, session_);
+  return true;
+}
+
+bool Program::Frame() {
+  if (!runner_ || result_.done) return false;
+  if (runner_->Frame()) return true;
+  Finish();
+  return false;
 }
 
 ExitStatus Program::CheckContent() {
@@ -184,57 +201,49 @@ bool Program::OpenDataDir() {
   return true;
 }
 
-std::function<void()> Program::FrameStep() {
-  if (window_) return [window = window_.get()] { window->Frame(); };
-  return [step = options_.fixedDt] {
-    if (engine::Player::framesHeld)
-      engine::Player::HeldFrame(step);
-    else
-      engine::Player::Frame(step);
-  };
+// Without a script the window plays until it is closed, and a headless run plays --seconds,
+// then quits.
+Script Program::BuiltInScript() const {
+  if (window_) return Script::Of({ScriptBuiltins::Wait(std::numeric_limits<double>::infinity())});
+  return Script::Of({ScriptBuiltins::Wait(options_.seconds), ScriptBuiltins::Quit()});
 }
 
-ExitStatus Program::Play() {
-  FrameLoop frames(FrameStep());
-  if (script_) {
-    ScriptSession session{frames, history_, options_.ads, snapshot_};
-    const auto outcome = ScriptRunner::Run(*script_, session);
-    if (outcome.failed) std::cerr << outcome.message << std::endl;
-    return outcome.failed ? ExitStatus::Failed : ExitStatus::Ok;
-  }
-  if (window_) {
-    while (!frames.ended()) frames.Step();
-    return ExitStatus::Ok;
-  }
-  frames.RunFor(options_.seconds);
-  frames.Quit();
-  return ExitStatus::Ok;
+// One window frame on real time, paced by the window; headless, the fixed step.
+void Program::PlayFrame() {
+  if (window_)
+    window_->Frame();
+  else if (engine::Player::framesHeld)
+    engine::Player::HeldFrame(options_.fixedDt);
+  else
+    engine::Player::Frame(options_.fixedDt);
 }
 
-ExitStatus Program::Finish(ExitStatus status) {
-  if (options_.state && !WriteState(*options_.state)) status = ExitStatus::Failed;
-  if (options_.screenshot && !WriteScreenshot(*options_.screenshot)) status = ExitStatus::Failed;
-  return status;
+void Program::Finish() {
+  result_ = runner_->result();
+  if (!result_.ok) std::cerr << result_.message << std::endl;
+  if (options_.state) WriteState(*options_.state);
+  if (options_.screenshot) WriteScreenshot(*options_.screenshot);
 }
 
-bool Program::WriteState(const std::filesystem::path& file) {
+void Program::Complain(const std::string& line) {
+  PrintError(line);
+  if (!result_.ok) return;
+  result_.ok = false;
+  result_.message = line;
+}
+
+void Program::WriteState(const std::filesystem::path& file) {
   std::string error;
-  if (snapshot_.Write(file, error)) return true;
-  Complain(error);
-  return false;
+  if (!snapshot_.Write(file, error)) Complain(error);
 }
 
 // Through the script's own screenshot command, so the option and the command write alike.
-bool Program::WriteScreenshot(const std::filesystem::path& file) {
+void Program::WriteScreenshot(const std::filesystem::path& file) {
   std::string error;
   const auto words = ScriptArgs::Split("screenshot " + Quote(file.string()), error);
   const auto step = vocabulary_.ParseCommand(*words);
-  FrameLoop frames(FrameStep());
-  ScriptSession session{frames, history_, options_.ads, snapshot_};
-  const StepResult result = step ? (*step.value)(session) : StepResult::Fail(step.error);
-  if (result.kind != StepResult::Kind::Failed) return true;
-  Complain("--screenshot: " + result.why);
-  return false;
+  const StepResult result = step ? (*step.value)(session_) : StepResult::Fail(step.error);
+  if (result.kind == StepResult::Kind::Failed) Complain("--screenshot: " + result.why);
 }
 
 }  // namespace game

@@ -58,4 +58,10 @@ std::optional<Script> Script::Load(const std::string& file, const ScriptVocabula
   return Parse(*text, vocabulary, error);
 }
 
+Script Script::Of(std::vector<Step> steps) {
+  Script script;
+  for (auto& step : steps) script.lines_.push_back({int(script.lines_.size()) + 1, "", std::move(step)});
+  return script;
+}
+
 }  // namespace game

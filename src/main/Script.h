@@ -24,6 +24,8 @@ class Script {
   static std::optional<Script> Parse(const std::string& text, const ScriptVocabulary& vocabulary, std::string& error);
   // Reads the file ("-": standard input) and parses it; an unreadable file is an error too.
   static std::optional<Script> Load(const std::string& file, const ScriptVocabulary& vocabulary, std::string& error);
+  // A script made in code rather than written: its lines are numbered from 1, their source empty.
+  static Script Of(std::vector<Step> steps);
 
   const std::vector<Line>& lines() const { return lines_; }
   // What its `log` conditions look for.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "main/FrameLoop.h"
 #include "main/LogHistory.h"
 #include "main/PrefArgument.h"
@@ -38,20 +39,32 @@ Vocabulary::CommandParser Bare(const std::string& name, Step step) {
 
 // --- commands ---
 
+// Frames until the run's clock reaches `end` or the run ends.
+StepResult WaitTill(double end, ScriptSession& session) {
+  if (session.frames.ended() || FrameLoop::Reached(end)) return StepResult::Next();
+  return StepResult::AfterFrame([end](ScriptSession& next) { return WaitTill(end, next); });
+}
+
 Parsed<Step> ParseWait(const ScriptArgs& args, const Vocabulary&) {
   const auto seconds = args.Number(0);
   if (args.size() != 1 || !seconds || *seconds < 0) return StepError("wait SECONDS");
-  return Parsed<Step>::Ok([s = *seconds](ScriptSession& session) {
-    session.frames.RunFor(s);
-    return StepResult::Next();
-  });
+  return Parsed<Step>::Ok(ScriptBuiltins::Wait(*seconds));
+}
+
+// Frames until the condition holds (asked before every frame), the run's clock reaches `end`
+// or the run ends.
+StepResult WaitUntil(const Condition& condition, double end, double timeout, ScriptSession& session) {
+  const Check check = condition(session);
+  if (check.holds) return StepResult::Next();
+  if (session.frames.ended()) return StepResult::Fail("the run ended before it held");
+  if (FrameLoop::Reached(end)) return StepResult::Fail("not so after " + Seconds(timeout) + ": " + check.why);
+  return StepResult::AfterFrame(
+      [condition, end, timeout](ScriptSession& next) { return WaitUntil(condition, end, timeout, next); });
 }
 
 Step WaitUntil(Condition condition, double timeout) {
   return [condition, timeout](ScriptSession& session) {
-    if (session.frames.RunUntil([&] { return condition(session).holds; }, timeout)) return StepResult::Next();
-    if (session.frames.ended()) return StepResult::Fail("the run ended before it held");
-    return StepResult::Fail("not so after " + Seconds(timeout) + ": " + condition(session).why);
+    return WaitUntil(condition, engine::Time::realtimeSinceStartup + timeout, timeout, session);
   };
 }
 
@@ -196,6 +209,17 @@ Vocabulary::ConditionParser Playing(const std::string& what, std::optional<int> 
 
 }  // namespace
 
+Step ScriptBuiltins::Wait(double seconds) {
+  return [seconds](ScriptSession& session) { return WaitTill(engine::Time::realtimeSinceStartup + seconds, session); };
+}
+
+Step ScriptBuiltins::Quit() {
+  return [](ScriptSession& session) {
+    session.frames.Quit();
+    return StepResult::EndRun();
+  };
+}
+
 void ScriptBuiltins::Register(ScriptVocabulary& vocabulary) {
   vocabulary.AddCommand("wait", ParseWait);
   vocabulary.AddCommand("wait-until", ParseWaitUntil);
@@ -214,10 +238,7 @@ void ScriptBuiltins::Register(ScriptVocabulary& vocabulary) {
   vocabulary.AddCommand("pref-set", ParsePrefSet);
   vocabulary.AddCommand("pref-delete", ParsePrefDelete);
   vocabulary.AddCommand("state", ParseState);
-  vocabulary.AddCommand("quit", Bare("quit", [](ScriptSession& session) {
-    session.frames.Quit();
-    return StepResult::EndRun();
-  }));
+  vocabulary.AddCommand("quit", Bare("quit", ScriptBuiltins::Quit()));
 
   vocabulary.AddCondition("log", ParseLog);
   vocabulary.AddCondition("scene", ParseScene);

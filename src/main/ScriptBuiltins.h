@@ -9,6 +9,9 @@ namespace game {
 class ScriptBuiltins {
  public:
   static void Register(ScriptVocabulary& vocabulary);
+  // `wait SECONDS` and `quit`, for runs without a script of their own.
+  static Step Wait(double seconds);
+  static Step Quit();
 };
 
 }  // namespace game

@@ -1,19 +1,42 @@
 #include "main/ScriptRunner.h"
 
+#include <utility>
+
 #include "main/FrameLoop.h"
 #include "main/LogHistory.h"
 
 namespace game {
 
-ScriptRunner::Outcome ScriptRunner::Run(const Script& script, ScriptSession& session) {
-  session.log.Track(script.logTexts());
-  for (const auto& line : script.lines()) {
-    const StepResult result = line.step(session);
-    if (result.kind == StepResult::Kind::Failed)
-      return {true, "script line " + std::to_string(line.number) + ": " + line.source + ": " + result.why};
-    if (result.kind == StepResult::Kind::EndRun || session.frames.ended()) break;
+ScriptRunner::ScriptRunner(const Script& script, ScriptSession& session) : script_(script), session_(session) {
+  session_.log.Track(script_.logTexts());
+}
+
+bool ScriptRunner::Frame() {
+  while (!result_.done && line_ < script_.lines().size()) {
+    StepResult step = RunLine();
+    if (step.kind == StepResult::Kind::Failed) return Fail(step.why);
+    if (step.kind == StepResult::Kind::EndRun || session_.frames.ended()) break;
+    if (step.kind == StepResult::Kind::AfterFrame) {
+      rest_ = std::move(step.then);
+      session_.frames.Step();
+      return true;
+    }
+    ++line_;
   }
-  return {};
+  result_.done = true;
+  return false;
+}
+
+StepResult ScriptRunner::RunLine() {
+  if (!rest_) return script_.lines()[line_].step(session_);
+  const Step rest = std::exchange(rest_, nullptr);
+  return rest(session_);
+}
+
+bool ScriptRunner::Fail(const std::string& why) {
+  const Script::Line& line = script_.lines()[line_];
+  result_ = {true, false, line.number, "script line " + std::to_string(line.number) + ": " + line.source + ": " + why};
+  return false;
 }
 
 }  // namespace game

@@ -1,21 +1,35 @@
 #pragma once
 
-#include <string>
-
+#include "main/RunResult.h"
 #include "main/Script.h"
 #include "main/ScriptSession.h"
 
 namespace game {
 
-// Runs a parsed script line by line until it ends, a line fails, or the run ends (a quit).
+// Runs a parsed script a frame at a time. Each call of Frame runs the lines in order up to one
+// that waits for a frame (a `wait`, a `tap`), plays that one frame and returns; the next call
+// goes on with that line. So the same script plays alike under a native loop and under the
+// browser's frames, which the program cannot hold up.
 class ScriptRunner {
  public:
-  struct Outcome {
-    bool failed = false;
-    std::string message;  // "script line 7: expect log nothing-like-this: no such line"
-  };
+  // From here on the run's log tracks what the script's `log` conditions look for.
+  ScriptRunner(const Script& script, ScriptSession& session);
 
-  static Outcome Run(const Script& script, ScriptSession& session);
+  // False, playing no frame, once the script has ended, a line has failed or the run has ended
+  // (a quit); the result then says how.
+  bool Frame();
+  const RunResult& result() const { return result_; }
+
+ private:
+  // The current line, or the rest of it after the frame it waited for.
+  StepResult RunLine();
+  bool Fail(const std::string& why);
+
+  const Script& script_;
+  ScriptSession& session_;
+  size_t line_ = 0;  // the index of the current line
+  Step rest_;        // what the current line does after the frame it waits for
+  RunResult result_;
 };
 
 }  // namespace game

@@ -8,16 +8,28 @@
 namespace game {
 
 struct ScriptSession;
+struct StepResult;
 
-// What a script command did.
+// A script line, parsed once before the run and run when its turn comes.
+using Step = std::function<StepResult(ScriptSession&)>;
+
+// What a script command did. A command that needs frames to pass (a wait, a tap) returns
+// AfterFrame with the rest of itself: the runner plays one frame and calls the rest then, so a
+// command never plays frames of its own and the frames can come from outside (the browser's).
 struct StepResult {
-  enum class Kind { Next, Failed, EndRun };
+  enum class Kind { Next, Failed, EndRun, AfterFrame };
   Kind kind = Kind::Next;
   std::string why;  // for Failed: what went wrong, shown after the line
+  Step then;        // for AfterFrame: the rest of the command, called after the frame
 
   static StepResult Next() { return {}; }
-  static StepResult Fail(std::string why) { return {Kind::Failed, std::move(why)}; }
-  static StepResult EndRun() { return {Kind::EndRun, ""}; }
+  static StepResult Fail(std::string why) { return {Kind::Failed, std::move(why), nullptr}; }
+  static StepResult EndRun() { return {Kind::EndRun, "", nullptr}; }
+  static StepResult AfterFrame(Step then) { return {Kind::AfterFrame, "", std::move(then)}; }
+  // The command is done once one frame has been played.
+  static StepResult NextAfterFrame() {
+    return AfterFrame([](ScriptSession&) { return Next(); });
+  }
 };
 
 // Whether a script condition holds now, and if not, why not ("no such line").
@@ -29,8 +41,7 @@ struct Check {
   static Check Fails(std::string why) { return {false, std::move(why)}; }
 };
 
-// A script line, parsed once before the run and run when its turn comes.
-using Step = std::function<StepResult(ScriptSession&)>;
+// A script condition, parsed once like a line and asked whenever its command needs it.
 using Condition = std::function<Check(ScriptSession&)>;
 
 // The outcome of parsing a command or condition: the thing itself, or one line saying what is

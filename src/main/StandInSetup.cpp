@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "main/FrameLoop.h"
@@ -31,20 +32,32 @@ Parsed<Step> ParseAds(const ScriptArgs& args, const ScriptVocabulary&) {
   });
 }
 
-// Waits while the advert plays (the frames it holds go on), then taps its close button.
-StepResult CloseAd(ScriptSession& session) {
-  using sdk::FullScreenAds;
-  if (!FullScreenAds::IsShowing()) return StepResult::Fail("no advert is on screen");
-  session.frames.RunUntil([] { return FullScreenAds::CloseOffered() || !FullScreenAds::IsShowing(); },
-                          FullScreenAds::Remaining() + 1);
+using sdk::FullScreenAds;
+
+// Taps the advert's close button; the frame that delivers the tap should take the advert away.
+StepResult TapClose() {
   if (!FullScreenAds::CloseOffered()) return StepResult::Fail("the advert offers no close button");
   auto* rect = dynamic_cast<engine::RectTransform*>(FullScreenAds::CloseButton()->transform());
   const auto centre = rect ? rect->ScreenCenter() : std::nullopt;
   if (!centre) return StepResult::Fail("the close button is not on screen");
   engine::EventSystem::Instance().QueueTap(*centre);
-  session.frames.Step();
-  if (FullScreenAds::IsShowing()) return StepResult::Fail("the close button did not take the tap");
-  return StepResult::Next();
+  return StepResult::AfterFrame([](ScriptSession&) {
+    return FullScreenAds::IsShowing() ? StepResult::Fail("the close button did not take the tap") : StepResult::Next();
+  });
+}
+
+// Frames while the advert plays (the frames it holds go on) until it offers its close button,
+// it is gone, the run's clock reaches `end` or the run ends; then the tap on its close button.
+StepResult AwaitClose(double end, ScriptSession& session) {
+  const bool waiting = !FullScreenAds::CloseOffered() && FullScreenAds::IsShowing() && !session.frames.ended() &&
+                       !FrameLoop::Reached(end);
+  if (!waiting) return TapClose();
+  return StepResult::AfterFrame([end](ScriptSession& next) { return AwaitClose(end, next); });
+}
+
+StepResult CloseAd(ScriptSession& session) {
+  if (!FullScreenAds::IsShowing()) return StepResult::Fail("no advert is on screen");
+  return AwaitClose(engine::Time::realtimeSinceStartup + FullScreenAds::Remaining() + 1, session);
 }
 
 }  // namespace

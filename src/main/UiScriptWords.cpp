@@ -9,8 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "main/FrameLoop.h"
-#include "main/ScriptSession.h"
 #include "main/StateSnapshot.h"
 
 namespace game {
@@ -60,25 +58,23 @@ Aim AimAtDropTarget(const GameObject& dragged) {
 
 Parsed<Step> ParseTap(const ScriptArgs& args, const ScriptVocabulary&) {
   if (args.size() != 1) return Parsed<Step>::Error("expected tap NAME");
-  return Parsed<Step>::Ok([name = args.text(0)](ScriptSession& session) {
+  return Parsed<Step>::Ok([name = args.text(0)](ScriptSession&) {
     const Aim aim = AimAtButton(name);
     if (!aim.why.empty()) return StepResult::Fail(aim.why);
     EventSystem::Instance().QueueTap(aim.point);
-    session.frames.Step();
-    return StepResult::Next();
+    return StepResult::NextAfterFrame();
   });
 }
 
 Parsed<Step> ParseDrop(const ScriptArgs& args, const ScriptVocabulary&) {
   if (args.size() != 1) return Parsed<Step>::Error("expected drop NAME");
-  return Parsed<Step>::Ok([name = args.text(0)](ScriptSession& session) {
+  return Parsed<Step>::Ok([name = args.text(0)](ScriptSession&) {
     GameObject* dragged = GameObject::Find(name);
     if (!dragged) return StepResult::Fail("no active object " + Quoted(name));
     const Aim aim = AimAtDropTarget(*dragged);
     if (!aim.why.empty()) return StepResult::Fail(aim.why);
     EventSystem::Instance().QueueDrop(aim.point, dragged);
-    session.frames.Step();
-    return StepResult::Next();
+    return StepResult::NextAfterFrame();
   });
 }
 

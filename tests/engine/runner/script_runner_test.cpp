@@ -11,6 +11,7 @@
 #include "main/LogHistory.h"
 #include "main/Script.h"
 #include "main/Program.h"
+#include "main/RunResult.h"
 #include "main/ScriptRunner.h"
 #include "main/ScriptSession.h"
 #include "main/StandInSettings.h"
@@ -55,13 +56,16 @@ class ScriptRun : public testing_support::EngineFixture {
     EngineFixture::TearDown();
   }
 
-  ScriptRunner::Outcome Run(const std::string& text) {
+  game::RunResult Run(const std::string& text) {
     std::string error;
     const auto script = game::Script::Parse(text, vocabulary, error);
     EXPECT_TRUE(script) << error;
-    if (!script) return {true, error};
+    if (!script) return {true, false, 0, error};
     game::ScriptSession session{frames, history, ads, snapshot};
-    return ScriptRunner::Run(*script, session);
+    ScriptRunner runner(*script, session);
+    while (runner.Frame()) {
+    }
+    return runner.result();
   }
 
   game::ScriptVocabulary vocabulary;
@@ -73,22 +77,52 @@ class ScriptRun : public testing_support::EngineFixture {
 };
 
 TEST_F(ScriptRun, WaitPlaysFramesUntilTheClockHasMovedOn) {
-  EXPECT_FALSE(Run("wait 0.5\nwait 0").failed);
+  EXPECT_TRUE(Run("wait 0.5\nwait 0").ok);
   EXPECT_EQ(Time::frameCount, 30);
   EXPECT_NEAR(Time::realtimeSinceStartup, 0.5, 1e-9);
 }
 
+// The browser calls the runner once per frame, so each call plays exactly one frame, and the
+// lines between two frames run at the start of the call after the first of them.
+TEST_F(ScriptRun, EachCallPlaysOneFrameAndTheLinesBetweenFrames) {
+  std::string error;
+  const auto script =
+      game::Script::Parse("wait 0.05\npref-set Coins 1\nwait-until pref Coins 1\nwait 0.05", vocabulary, error);
+  ASSERT_TRUE(script) << error;
+  game::ScriptSession session{frames, history, ads, snapshot};
+  ScriptRunner runner(*script, session);
+  for (int call = 1; call <= 3; ++call) {
+    EXPECT_TRUE(runner.Frame());
+    EXPECT_EQ(Time::frameCount, call);
+  }
+  EXPECT_FALSE(PlayerPrefs::HasKey("Coins")) << "the line after the wait waits for the next call";
+  EXPECT_TRUE(runner.Frame());
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 1) << "set before the fourth frame, the wait-until held at once";
+  EXPECT_EQ(Time::frameCount, 4);
+  EXPECT_TRUE(runner.Frame());
+  EXPECT_TRUE(runner.Frame());
+  EXPECT_FALSE(runner.result().done);
+  EXPECT_FALSE(runner.Frame()) << "the script has ended";
+  EXPECT_FALSE(runner.Frame());
+  EXPECT_EQ(Time::frameCount, 6) << "the calls that end the run play no frame";
+  EXPECT_TRUE(runner.result().done);
+  EXPECT_TRUE(runner.result().ok);
+  EXPECT_EQ(runner.result().line, 0);
+}
+
 TEST_F(ScriptRun, WaitUntilStopsAtTheFrameItHolds) {
   probe->Invoke([] { Debug::Log("Ready to play"); }, 1.0);
-  EXPECT_FALSE(Run("wait-until log Ready to play").failed);
+  EXPECT_TRUE(Run("wait-until log Ready to play").ok);
   EXPECT_EQ(Time::frameCount, 60);
-  EXPECT_FALSE(Run("wait-until scene Loading").failed);
+  EXPECT_TRUE(Run("wait-until scene Loading").ok);
   EXPECT_EQ(Time::frameCount, 60) << "a condition that holds already plays no frame";
 }
 
 TEST_F(ScriptRun, AFailedExpectationStopsTheScriptAndNamesItsLine) {
   const auto outcome = Run("wait 0.1\n\nexpect log nothing-like-this   # never\nwait 5");
-  EXPECT_TRUE(outcome.failed);
+  EXPECT_TRUE(outcome.done);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.line, 3);
   EXPECT_EQ(outcome.message, "script line 3: expect log nothing-like-this: no such line");
   EXPECT_NEAR(Time::realtimeSinceStartup, 0.1, 1e-9);
 }
@@ -121,7 +155,7 @@ TEST_F(ScriptRun, ConditionsExplainWhyTheyDoNotHold) {
 
 TEST_F(ScriptRun, LogSeesEveryLineSinceTheStart) {
   Debug::LogWarning("Loading took long");
-  EXPECT_FALSE(Run("wait 1\nexpect log took long\nexpect log \"Loading took\"").failed);
+  EXPECT_TRUE(Run("wait 1\nexpect log took long\nexpect log \"Loading took\"").ok);
 }
 
 TEST_F(ScriptRun, LogTracksWhatTheScriptLooksForNotEveryLine) {
@@ -132,13 +166,13 @@ TEST_F(ScriptRun, LogTracksWhatTheScriptLooksForNotEveryLine) {
         Debug::Log("Level 3 complete");
       },
       1.0);
-  EXPECT_FALSE(Run("expect log took long\nwait-until log \"Level 3\"\nwait 1\nexpect log complete").failed);
+  EXPECT_TRUE(Run("expect log took long\nwait-until log \"Level 3\"\nwait 1\nexpect log complete").ok);
   EXPECT_EQ(history.keptLines(), 0u);
-  EXPECT_TRUE(Run("expect log noise 999").failed) << "no line is kept for a text tracked after it was written";
+  EXPECT_FALSE(Run("expect log noise 999").ok) << "no line is kept for a text tracked after it was written";
 }
 
 TEST_F(ScriptRun, QuitSendsTheQuitNoticesAndEndsTheRun) {
-  EXPECT_FALSE(Run("wait 0.25\nquit\nexpect scene Nowhere").failed);
+  EXPECT_TRUE(Run("wait 0.25\nquit\nexpect scene Nowhere").ok);
   EXPECT_EQ(probe->quits, 1);
   EXPECT_TRUE(frames.ended());
   EXPECT_NEAR(Time::realtimeSinceStartup, 0.25, 1e-9);
@@ -146,7 +180,7 @@ TEST_F(ScriptRun, QuitSendsTheQuitNoticesAndEndsTheRun) {
 
 TEST_F(ScriptRun, TheGameQuittingEndsTheRunMidWait) {
   probe->Invoke([] { Application::Quit(); }, 0.5);
-  EXPECT_FALSE(Run("wait 5\nexpect scene Nowhere").failed);
+  EXPECT_TRUE(Run("wait 5\nexpect scene Nowhere").ok);
   EXPECT_EQ(probe->quits, 1);
   EXPECT_NEAR(Time::realtimeSinceStartup, 0.5, kStep);
 }
@@ -157,12 +191,12 @@ TEST_F(ScriptRun, AWaitUntilCutShortByAQuitFails) {
 }
 
 TEST_F(ScriptRun, PauseAndResumeReachEveryComponentAtTheNextFrame) {
-  EXPECT_FALSE(Run("pause\nwait 0.1\nresume\nwait 0.1").failed);
+  EXPECT_TRUE(Run("pause\nwait 0.1\nresume\nwait 0.1").ok);
   EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ScriptRun, PreferencesAreEditedDirectly) {
-  EXPECT_FALSE(Run(R"(pref-set CurrentLevel 3
+  EXPECT_TRUE(Run(R"(pref-set CurrentLevel 3
 pref-set SkinFemale "vay2"
 pref-set Volume 0.5
 pref-set Gone 1
@@ -173,7 +207,7 @@ expect pref CurrentLevel 3
 expect pref SkinFemale "vay2"
 expect pref Volume 0.5
 expect nopref Gone)")
-                   .failed);
+                  .ok);
   EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 3);
   EXPECT_EQ(PlayerPrefs::GetString("SkinFemale"), "vay2");
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
@@ -184,19 +218,19 @@ expect nopref Gone)")
 
 TEST_F(ScriptRun, NetworkClockAndAdSettingsChangeFromThatLineOn) {
   const auto before = Clock::UtcNow();
-  EXPECT_FALSE(Run("network off\nclock +24\nads fill=0,latency=2\nads fill=1").failed);
+  EXPECT_TRUE(Run("network off\nclock +24\nads fill=0,latency=2\nads fill=1").ok);
   EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
   EXPECT_GE(Clock::UtcNow() - before, std::chrono::hours(24));
   EXPECT_EQ(ads.Get("fill"), "1");
   EXPECT_EQ(ads.Get("latency"), "2");
-  EXPECT_FALSE(Run("network on").failed);
+  EXPECT_TRUE(Run("network on").ok);
   EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 TEST_F(ScriptRun, LevelConditionsReadWhatTheGameReports) {
   int level = 3;
   snapshot.SetLevelSource([&level] { return std::optional<int>(level); }, [] { return std::optional<int>(2); });
-  EXPECT_FALSE(Run("expect level 3\nexpect situation 2").failed);
+  EXPECT_TRUE(Run("expect level 3\nexpect situation 2").ok);
   level = 4;
   EXPECT_EQ(Run("expect level 3").message, "script line 1: expect level 3: the level is 4");
 }
@@ -205,7 +239,7 @@ TEST_F(ScriptRun, SnapshotListsTimeSceneLevelPrefsAndActiveObjects) {
   PlayerPrefs::SetInt("CurrentLevel", 3);
   PlayerPrefs::SetFloat("Volume", 0.1f);
   PlayerPrefs::SetString("SkinFemale", "vay2");
-  frames.RunFor(1.0);
+  EXPECT_TRUE(Run("wait 1").ok);
   auto state = snapshot.Take();
   EXPECT_EQ(state["time"], 1.0);
   EXPECT_EQ(state["scene"], "Loading");

@@ -7,6 +7,7 @@
 #include "main/LogHistory.h"
 #include "main/Program.h"
 #include "main/Script.h"
+#include "main/RunResult.h"
 #include "main/ScriptRunner.h"
 #include "main/ScriptSession.h"
 #include "main/StandInSettings.h"
@@ -43,17 +44,20 @@ class UiScriptWordsTest : public testing_support::UiFixture {
     MakeBox("Dress2", canvas, {300, -700}, {100, 100});
   }
 
-  game::ScriptRunner::Outcome Run(const std::string& text) {
+  game::RunResult Run(const std::string& text) {
     std::string error;
     const auto script = game::Script::Parse(text, vocabulary, error);
     EXPECT_TRUE(script) << error;
-    if (!script) return {true, error};
+    if (!script) return {true, false, 0, error};
     game::ScriptSession session{frames, history, ads, snapshot};
-    return game::ScriptRunner::Run(*script, session);
+    game::ScriptRunner runner(*script, session);
+    while (runner.Frame()) {
+    }
+    return runner.result();
   }
   void ExpectFailure(const std::string& line, const std::string& why) {
     const auto outcome = Run(line);
-    EXPECT_TRUE(outcome.failed) << line;
+    EXPECT_FALSE(outcome.ok) << line;
     EXPECT_NE(outcome.message.find(why), std::string::npos) << outcome.message;
   }
 
@@ -67,7 +71,7 @@ class UiScriptWordsTest : public testing_support::UiFixture {
 };
 
 TEST_F(UiScriptWordsTest, TapPressesTheButtonThroughTheEventSystemInOneFrame) {
-  EXPECT_FALSE(Run("expect tappable ButtonPlay\ntap ButtonPlay").failed);
+  EXPECT_TRUE(Run("expect tappable ButtonPlay\ntap ButtonPlay").ok);
   EXPECT_EQ(plays, 1);
   EXPECT_EQ(Time::frameCount, 1);
 }
@@ -84,16 +88,16 @@ TEST_F(UiScriptWordsTest, TapRefusesWhatAFingerCouldNotPress) {
   EXPECT_EQ(Time::frameCount, 0) << "a refused tap plays no frame";
 
   GameObject::Find("Cover")->SetActive(false);
-  EXPECT_FALSE(Run("expect tappable ButtonMap\ntap ButtonMap").failed);
+  EXPECT_TRUE(Run("expect tappable ButtonMap\ntap ButtonMap").ok);
   EXPECT_EQ(maps, 1);
 }
 
 TEST_F(UiScriptWordsTest, DropLetsTheObjectGoOnTheDropTarget) {
-  EXPECT_FALSE(Run("drop Dress2").failed) << "the dragged object lies over the slot, yet the slot takes it";
+  EXPECT_TRUE(Run("drop Dress2").ok) << "the dragged object lies over the slot, yet the slot takes it";
   ExpectFailure("drop TextCurrentLevel", "'Dress2' covers the drop target 'ItemSlot'");
   // Placed into the slot, the dress passes drops on it up to the slot.
   GameObject::Find("Dress2")->transform()->SetParent(slot->transform(), false);
-  EXPECT_FALSE(Run("drop TextCurrentLevel").failed);
+  EXPECT_TRUE(Run("drop TextCurrentLevel").ok);
   EXPECT_EQ(slot->dropped, (std::vector<std::string>{"Dress2", "TextCurrentLevel"}));
   ExpectFailure("drop Nothing", "no active object 'Nothing'");
   MakeBox("Popup", GameObject::Find("Canvas"), {0, 0}, {1080, 1920});
@@ -104,7 +108,7 @@ TEST_F(UiScriptWordsTest, DropLetsTheObjectGoOnTheDropTarget) {
 }
 
 TEST_F(UiScriptWordsTest, TextReadsTheLabelOnTheObjectOrBelowIt) {
-  EXPECT_FALSE(Run("expect text TextCurrentLevel Level 4\nexpect text Label \"Level 4\"").failed);
+  EXPECT_TRUE(Run("expect text TextCurrentLevel Level 4\nexpect text Label \"Level 4\"").ok);
   ExpectFailure("expect text TextCurrentLevel Level 5", "'TextCurrentLevel' reads \"Level 4\"");
   ExpectFailure("expect text ButtonPlay 1", "'ButtonPlay' has no text label");
 }

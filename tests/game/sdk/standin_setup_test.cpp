@@ -8,6 +8,7 @@
 #include "main/LogHistory.h"
 #include "main/Program.h"
 #include "main/Script.h"
+#include "main/RunResult.h"
 #include "main/ScriptRunner.h"
 #include "main/ScriptSession.h"
 #include "main/StandInSetup.h"
@@ -36,14 +37,17 @@ class StandInSetupTest : public testing_support::StandInFixture {
     StandInFixture::TearDown();
   }
   void WriteSettings(const std::string& json) { std::ofstream(root / "assets" / "config" / "sdk.json") << json; }
-  game::ScriptRunner::Outcome Run(const std::string& text) {
+  game::RunResult Run(const std::string& text) {
     std::string error;
     const auto script = game::Script::Parse(text, vocabulary, error);
     EXPECT_TRUE(script) << error;
-    if (!script) return {true, error};
+    if (!script) return {true, false, 0, error};
     game::FrameLoop frames([this] { Step(); });
     game::ScriptSession session{frames, history, options.ads, snapshot};
-    return game::ScriptRunner::Run(*script, session);
+    game::ScriptRunner runner(*script, session);
+    while (runner.Frame()) {
+    }
+    return runner.result();
   }
 
   std::filesystem::path root;
@@ -81,7 +85,7 @@ TEST_F(StandInSetupTest, TheAdsCommandIsCheckedBeforeTheRunAndReachesTheStandIns
   std::string error;
   EXPECT_FALSE(game::Script::Parse("ads interstitial.fil=0", vocabulary, error));
   EXPECT_NE(error.find("'interstitial.fil' is not an SDK stand-in setting"), std::string::npos) << error;
-  EXPECT_FALSE(Run("ads rewarded.fill=0,appopen.tier2.latency=3").failed);
+  EXPECT_TRUE(Run("ads rewarded.fill=0,appopen.tier2.latency=3").ok);
   EXPECT_EQ(SdkSettings::Current().For("rewarded").fill, 0);
   EXPECT_EQ(SdkSettings::Current().For("appopen.tier2").latency, 3);
   EXPECT_EQ(options.ads.Get("rewarded.fill"), "0");
@@ -97,7 +101,7 @@ TEST_F(StandInSetupTest, CloseAdWaitsForTheCloseButtonAndTapsIt) {
   sdk::AdMediation::ShowInterstitial("unit");
   const double shown = engine::Time::realtimeSinceStartup;
   const auto outcome = Run("close-ad");
-  EXPECT_FALSE(outcome.failed) << outcome.message;
+  EXPECT_TRUE(outcome.ok) << outcome.message;
   EXPECT_FALSE(sdk::FullScreenAds::IsShowing());
   EXPECT_FALSE(engine::Player::framesHeld);
   EXPECT_GE(engine::Time::realtimeSinceStartup - shown, 2.0) << "it played its length first";
