@@ -1,8 +1,9 @@
 #include "main/PrefArgument.h"
 
 #include <charconv>
-#include <cstdio>
 #include <variant>
+
+#include "engine/core/DecimalText.h"
 
 namespace game {
 
@@ -18,10 +19,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 struct Printer {
   std::string operator()(int value) const { return std::to_string(value); }
-  std::string operator()(float value) const {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-  }
+  std::string operator()(float value) const { return engine::DecimalText::Shortest(value); }
   std::string operator()(const std::string& value) const { return Quoted(value); }
 };
 
@@ -34,9 +32,7 @@ std::optional<engine::PrefValue> PrefArgument::Read(const ScriptArgs::Word& word
   int whole = 0;
   if (auto [stop, failure] = std::from_chars(text.data(), end, whole); failure == std::errc() && stop == end && !text.empty())
     return whole;
-  float decimal = 0;
-  if (auto [stop, failure] = std::from_chars(text.data(), end, decimal); failure == std::errc() && stop == end && !text.empty())
-    return decimal;
+  if (const auto decimal = engine::DecimalText::ReadFloat(text)) return *decimal;
   return std::nullopt;
 }
 
