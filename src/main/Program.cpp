@@ -195,6 +195,12 @@ std::function<void()> Program::FrameStep() {
   };
 }
 
+bool Program::PlayFrame() {
+  if (!outsideFrames_) outsideFrames_.emplace(FrameStep());
+  outsideFrames_->Step();
+  return !outsideFrames_->ended();
+}
+
 ExitStatus Program::Play() {
   FrameLoop frames(FrameStep());
   if (script_) {

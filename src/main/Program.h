@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main/FrameLoop.h"
 #include "main/LogHistory.h"
 #include "main/Options.h"
 #include "main/ProgramLog.h"
@@ -35,6 +36,11 @@ class Program {
   explicit Program(Options options);
   ~Program();
   ExitStatus Run();
+  // A run whose frames come from outside (the browser's): Prepare readies it (false after one
+  // error line on standard error), then PlayFrame plays one frame each time, false once the game
+  // has quit.
+  bool Prepare();
+  bool PlayFrame();
   // --check-content: the content check of every level, its lines on standard output.
   ExitStatus CheckContent();
 
@@ -43,7 +49,6 @@ class Program {
 
  private:
   // Each returns false after writing one error line on standard error.
-  bool Prepare();
   bool LoadScript();
   bool OpenDataDir();
   bool OpenWindow();
@@ -61,6 +66,7 @@ class Program {
   std::optional<Script> script_;
   std::unique_ptr<ProgramLog> log_;
   std::unique_ptr<engine::Window> window_;
+  std::optional<FrameLoop> outsideFrames_;
 };
 
 }  // namespace game
