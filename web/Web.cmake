@@ -37,8 +37,9 @@ function(storypick_site target)
   set_property(TARGET ${target} APPEND_STRING PROPERTY
     LINK_FLAGS " '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall'")
   # The page is ours: emscripten's own HTML output goes through a minifier that fails here.
+  # Copied on every build (when changed), as a page edit needs no relink.
   file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/site/*)
-  add_custom_command(TARGET ${target} POST_BUILD
+  add_custom_target(${target}_page ALL COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${site})
   # The assets are packed at link time, so a changed asset relinks.
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
