@@ -1,21 +1,15 @@
 #include "main/Options.h"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
+
+#include "engine/core/DecimalText.h"
 
 namespace game {
 
 namespace {
 
-std::optional<double> ReadNumber(const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, failure] = std::from_chars(text.data(), end, value);
-  if (failure != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+std::optional<double> ReadNumber(const std::string& text) { return engine::DecimalText::ReadDouble(text); }
 
 // An option that takes a value: reads it into `options`, or says why it cannot.
 using ValueReader = std::function<bool(Options& options, const std::string& value, std::string& why)>;

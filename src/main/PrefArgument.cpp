@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <variant>
+
+#include "engine/core/DecimalText.h"
 
 namespace game {
 
@@ -19,10 +20,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 struct Printer {
   std::string operator()(int value) const { return std::to_string(value); }
-  std::string operator()(float value) const {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-  }
+  std::string operator()(float value) const { return engine::DecimalText::Shortest(value); }
   std::string operator()(const std::string& value) const { return Quoted(value); }
 };
 
@@ -41,8 +39,7 @@ std::optional<engine::PrefValue> PrefArgument::Read(const ScriptArgs::Word& word
     error = text + " is out of the int range (" + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")";
     return std::nullopt;
   }
-  float decimal = 0;
-  if (auto [stop, failure] = std::from_chars(text.data(), end, decimal); failure == std::errc() && stop == end) return decimal;
+  if (const auto decimal = engine::DecimalText::ReadFloat(text)) return *decimal;
   return std::nullopt;
 }
 

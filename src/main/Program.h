@@ -55,7 +55,6 @@ class Program {
 
  private:
   // Each returns false after writing one error line on standard error.
-  bool Prepare();
   bool LoadScript();
   bool OpenDataDir();
   bool OpenWindow();

@@ -1,7 +1,8 @@
 #include "main/ScriptArgs.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "engine/core/DecimalText.h"
 
 namespace game {
 
@@ -70,12 +71,7 @@ std::string ScriptArgs::Source() const {
 std::optional<double> ScriptArgs::Number(size_t index) const {
   if (index >= size() || word(index).quoted) return std::nullopt;
   const std::string& digits = text(index);
-  const char* begin = digits.data() + (digits.starts_with('+') ? 1 : 0);
-  const char* end = digits.data() + digits.size();
-  double value = 0;
-  const auto [stop, failure] = std::from_chars(begin, end, value);
-  if (failure != std::errc() || stop != end || begin == end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return engine::DecimalText::ReadDouble(std::string_view(digits).substr(digits.starts_with('+') ? 1 : 0));
 }
 
 std::optional<int> ScriptArgs::Integer(size_t index) const {

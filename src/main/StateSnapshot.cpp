@@ -1,13 +1,13 @@
 #include "main/StateSnapshot.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <variant>
 
+#include "engine/core/DecimalText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -21,11 +21,7 @@ namespace {
 double ToMilliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
 
 // A float as its shortest text reads it (0.1, not 0.10000000149011612).
-double Widen(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::strtod(std::string(text, end).c_str(), nullptr);
-}
+double Widen(float value) { return std::strtod(engine::DecimalText::Shortest(value).c_str(), nullptr); }
 
 struct PrefJson {
   nlohmann::json operator()(int value) const { return value; }

@@ -8,8 +8,7 @@ namespace engine {
 
 NetworkReachability Application::internetReachability() {
   if (override_) return *override_;
-  static const NetworkReachability probed = NetworkProbe::Probe();
-  return probed;
+  return NetworkProbe::Probe();
 }
 
 void Application::NotifyPause(bool paused) {

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Reads the machine's network state: reachable when a non-loopback interface is up and a default
-// route exists.
+// Reads the network state: on the desktop, reachable when a non-loopback interface is up and a
+// default route exists; in the browser, its online state.
 class NetworkProbe {
  public:
   static NetworkReachability Probe();

@@ -3,11 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 #include "engine/app/Application.h"
 #include "engine/app/Player.h"
+#include "engine/app/WindowPlatform.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -24,35 +23,15 @@ double Ticks(unsigned long long from, unsigned long long to) {
   return double(to - from) / double(SDL_GetPerformanceFrequency());
 }
 
-bool Set(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value && *value;
-}
-
-// SDL falls back to drivers that open no visible window (offscreen, dummy) when there is no
-// display; those count only when asked for by name (tests run the window loop on the dummy one).
-bool HasDisplay(std::string& error) {
-  if (Set("SDL_VIDEODRIVER")) return true;
-  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
-    error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return false;
-  }
-  return true;
-}
-
-bool ShowsWindows(const char* driver) {
-  return Set("SDL_VIDEODRIVER") || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
-}
-
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, std::string& error) {
-  if (!HasDisplay(error)) return nullptr;
+  if (!WindowPlatform::HasDisplay(error)) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
-  if (!ShowsWindows(SDL_GetCurrentVideoDriver())) {
+  if (!WindowPlatform::ShowsWindows(SDL_GetCurrentVideoDriver())) {
     error = std::string("no display: only SDL's ") + SDL_GetCurrentVideoDriver() + " video driver is available";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
@@ -128,8 +107,7 @@ double Window::TakeStep() {
 
 void Window::Pace() {
   const int rate = Application::targetFrameRate > 0 ? Application::targetFrameRate : kDefaultFrameRate;
-  const double left = 1.0 / rate - Ticks(frameStart_, SDL_GetPerformanceCounter());
-  if (left > 0) SDL_Delay(Uint32(left * 1000));
+  WindowPlatform::WaitOut(1.0 / rate - Ticks(frameStart_, SDL_GetPerformanceCounter()));
 }
 
 }  // namespace engine

@@ -10,10 +10,11 @@ union SDL_Event;
 
 namespace engine {
 
-// The game's desktop window and its frame loop. Each Frame reads the platform's events (close,
-// minimise, focus), plays one frame of the game with the real time that passed, and waits out
-// the rest of the frame so the game runs at Application::targetFrameRate. Drawing belongs to the
-// render service, which draws into sdlWindow() in the frame's render step.
+// The game's window (on the desktop, or the page's canvas in the browser) and its frame loop.
+// Each Frame reads the platform's events (close, minimise, focus), plays one frame of the game
+// with the real time that passed, and on the desktop waits out the rest of the frame so the game
+// runs at Application::targetFrameRate (the browser paces its frames itself). Drawing belongs to
+// the render service, which draws into sdlWindow() in the frame's render step.
 class Window {
  public:
   // Portrait, like the phones the game is made for; the player may resize it.

@@ -267,7 +267,7 @@ class Reader {
         BoneTimeline timeline{bone->index, property, {}};
         const json& keys = Member(timelines, key, true, boneWhere);
         ForEachKey(keys, boneWhere + ", " + key, [&](const json& entry, float time, const std::string& at) {
-          timeline.keys.push_back(ReadBoneKey(entry, time, property, at));
+          timeline.keys.push_back(ReadBoneKey(entry, time, timeline.property, at));
         });
         animation.boneTimelines.push_back(std::move(timeline));
       }

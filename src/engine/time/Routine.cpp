@@ -20,14 +20,31 @@ bool Wait::IsOver() const {
   return false;
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
+// A routine that ends hands back to the one awaiting it, which goes on at once.
+void Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
   auto& promise = self.promise();
   promise.done = true;
-  if (!promise.continuation) return std::noop_coroutine();
-  auto parent = Handle::from_address(promise.continuation.address());
+  const Handle parent = promise.continuation;
+  if (!parent) return;
   promise.root->leaf = &parent.promise();
   parent.promise().wait = Wait{};
-  return promise.continuation;
+  promise.root->next = parent;
+}
+
+// The awaited routine starts at once; its parent waits for its end.
+void Routine::await_suspend(Handle parent) {
+  auto& child = handle_.promise();
+  auto& parentPromise = parent.promise();
+  child.continuation = parent;
+  child.root = parentPromise.root;
+  parentPromise.wait = Wait(Wait::Kind::Child);
+  child.root->leaf = &child;
+  child.root->next = handle_;
+}
+
+void Routine::Resume(Handle root) {
+  Handle::from_promise(*root.promise().leaf).resume();
+  while (Handle next = std::exchange(root.promise().next, {})) next.resume();
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/time/Coroutine.h"
 
 namespace engine {
 
@@ -27,23 +28,28 @@ struct Wait {
 // A timed routine: a C++20 coroutine that returns Routine and suspends with
 // `co_await WaitForSeconds(s)`, `co_await NextFrame()`, `co_await WaitUntil(f)`,
 // `co_await operation` or `co_await OtherRoutine()`. Started with Component::StartCoroutine.
+//
+// A routine awaiting another and the other's end both hand over at once, within the same resume.
+// The hand-over does not jump from one coroutine into the next (that needs tail calls, which
+// older browsers lack): the routine suspends, naming the next one, and Resume runs it.
 class Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = CoroutineHandle<promise_type>;
 
   struct promise_type {
     Wait wait;
-    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
-    promise_type* root = this;             // the outermost routine of the chain
-    promise_type* leaf = this;             // on the root: the innermost routine now waiting
+    Handle continuation;          // the routine awaiting this one, if any
+    promise_type* root = this;    // the outermost routine of the chain
+    promise_type* leaf = this;    // on the root: the innermost routine now waiting
+    Handle next;                  // on the root: the routine to run at once, once this one suspends
     bool done = false;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    SuspendAlways initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(Handle self) noexcept;
+      void await_suspend(Handle self) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -63,6 +69,10 @@ class Routine {
   }
   ~Routine() { Release(); }
 
+  // Resumes the chain under `root` where it waits, and runs every hand-over that follows, until a
+  // routine of it waits or the whole chain has ended.
+  static void Resume(Handle root);
+
   bool Done() const { return !handle_ || handle_.promise().done; }
   Handle handle() const { return handle_; }
   Handle Detach() { return std::exchange(handle_, {}); }
@@ -70,16 +80,7 @@ class Routine {
   // Awaiting a routine starts it at once; the awaiting routine goes on when it has finished
   // (at once, if it finishes without waiting).
   bool await_ready() const noexcept { return !handle_ || handle_.promise().done; }
-  template <class P>
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) {
-    auto& child = handle_.promise();
-    auto& parentPromise = parent.promise();
-    child.continuation = parent;
-    child.root = parentPromise.root;
-    parentPromise.wait = Wait(Wait::Kind::Child);
-    child.root->leaf = &child;
-    return handle_;
-  }
+  void await_suspend(Handle parent);
   void await_resume() const noexcept {}
 
  private:

@@ -20,10 +20,9 @@ void Scheduler::Start(Component* owner, Routine routine) {
 }
 
 void Scheduler::Step(size_t index) {
-  Routine::Handle root = routines_[index].root;
-  auto* leaf = root.promise().leaf;
+  const Routine::Handle root = routines_[index].root;
   ++running_;
-  Routine::Handle::from_promise(*leaf).resume();
+  Routine::Resume(root);
   --running_;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/assets/JsonFile.h"
+#include "engine/core/DecimalText.h"
 
 namespace sdk {
 
@@ -16,17 +17,15 @@ constexpr const char* kProperties[] = {"fill", "latency", "error", "displayfail"
 std::optional<double> ParseNumber(const std::string& text) {
   if (text == "true") return 1.0;
   if (text == "false") return 0.0;
-  double number = 0;
-  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
+  return engine::DecimalText::ReadDouble(text);
 }
 
 bool IsFormat(const std::string& name) {
-  return std::ranges::any_of(SdkSettings::kFormats, [&](const char* format) { return name == format; });
+  return std::any_of(std::begin(SdkSettings::kFormats), std::end(SdkSettings::kFormats),
+                     [&](const char* format) { return name == format; });
 }
 bool IsProperty(const std::string& name) {
-  return std::ranges::any_of(kProperties, [&](const char* property) { return name == property; });
+  return std::any_of(std::begin(kProperties), std::end(kProperties), [&](const char* property) { return name == property; });
 }
 
 // "appopen.tier1" -> "appopen", "interstitial" -> "".

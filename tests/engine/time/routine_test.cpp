@@ -40,6 +40,24 @@ struct Host : Component {
     co_await Instant();
     Mark("after-instant");
   }
+  int quick = 0;
+  Routine Quick() {
+    ++quick;
+    co_return;
+  }
+  Routine ManyQuick(int count) {
+    co_await NextFrame();
+    for (int i = 0; i < count; ++i) co_await Quick();
+    Mark("many-done");
+  }
+  Routine Middle() {
+    co_await Waits(0.5, false);
+    Mark("middle-end");
+  }
+  Routine Outer() {
+    co_await Middle();
+    Mark("outer-end");
+  }
 };
 
 class RoutineTest : public testing_support::EngineFixture {
@@ -102,6 +120,24 @@ TEST_F(RoutineTest, NestedRoutineResumesItsParentWhenItEnds) {
   EXPECT_EQ(host->marks, (std::vector<std::string>{"child-begin@0", "child-end@1", "after-child@1", "instant@1",
                                                    "after-instant@1"}))
       << "a routine that ends without waiting hands back at once";
+}
+
+TEST_F(RoutineTest, EveryLevelOfANestedChainGoesOnTheFrameItsInnermostWaitEnds) {
+  Host* host = MakeHost();
+  host->StartCoroutine(host->Outer());
+  Frames(30);
+  EXPECT_EQ(host->marks, (std::vector<std::string>{"begin@0", "end@30", "middle-end@30", "outer-end@30"}));
+}
+
+// Each hand-over returns to the scheduler before the next routine runs, so a routine awaiting
+// routine after routine that end at once never deepens the stack, with or without tail calls.
+TEST_F(RoutineTest, AwaitingManyRoutinesThatEndAtOnceKeepsTheStackFlat) {
+  constexpr int kCount = 200000;  // nested, this many resumes would overflow any thread's stack
+  Host* host = MakeHost();
+  host->StartCoroutine(host->ManyQuick(kCount));
+  Frame();
+  EXPECT_EQ(host->quick, kCount);
+  EXPECT_EQ(host->marks, std::vector<std::string>{"many-done@1"});
 }
 
 TEST_F(RoutineTest, AwaitingASceneLoadResumesTheFrameAfterItCompletes) {

@@ -39,9 +39,12 @@ bool HasDefaultRoute() {
 
 }  // namespace
 
+// Read once: the interfaces are walked and the routes read from a file, and a run is short.
 NetworkReachability NetworkProbe::Probe() {
-  if (HasUpInterface() && HasDefaultRoute()) return NetworkReachability::ReachableViaLocalAreaNetwork;
-  return NetworkReachability::NotReachable;
+  static const NetworkReachability probed = HasUpInterface() && HasDefaultRoute()
+                                                ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                : NetworkReachability::NotReachable;
+  return probed;
 }
 
 }  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What opening the game's window and pacing its frames take on this platform. The desktop needs
+// a display and sleeps out the rest of each frame; in the browser the page's canvas is always
+// there and the browser itself calls each frame at the display's pace.
+class WindowPlatform {
+ public:
+  // Asked before SDL's video starts: false, with `error` set, when there is no display at all.
+  static bool HasDisplay(std::string& error);
+  // Asked once SDL's video runs on `driver`: whether that driver shows a window to anyone.
+  static bool ShowsWindows(const char* driver);
+  // Waits out `seconds`, what is left of a frame at the game's frame rate.
+  static void WaitOut(double seconds);
+};
+
+}  // namespace engine

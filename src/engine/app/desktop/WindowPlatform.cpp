@@ -1,0 +1,38 @@
+#include "engine/app/WindowPlatform.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+}  // namespace
+
+bool WindowPlatform::HasDisplay(std::string& error) {
+  if (Set("SDL_VIDEODRIVER")) return true;
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+    error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+  return true;
+}
+
+// SDL falls back to drivers that open no visible window (offscreen, dummy) when there is no
+// display; those count only when asked for by name (tests run the window loop on the dummy one).
+bool WindowPlatform::ShowsWindows(const char* driver) {
+  return Set("SDL_VIDEODRIVER") || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
+}
+
+void WindowPlatform::WaitOut(double seconds) {
+  if (seconds > 0) SDL_Delay(Uint32(seconds * 1000));
+}
+
+}  // namespace engine
