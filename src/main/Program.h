@@ -55,6 +55,7 @@ class Program {
 
  private:
   // Each returns false after writing one error line on standard error.
+  bool Prepare();
   bool LoadScript();
   bool OpenDataDir();
   bool OpenWindow();
