@@ -6,11 +6,12 @@ namespace engine {
 
 namespace {
 
-// Saves the data folder to the browser's storage a moment after a write (writes that come
-// together are saved together), at once when the page goes out of sight (a phone may end a
-// hidden page without a word), and once more after a save that was running when a write came.
-// FS.syncfs saves every changed file of the folder in one IndexedDB transaction.
-EM_JS(void, SaveSoon, (int delayMs), {
+// Saves the data folder to the browser's storage as soon as the frame that wrote is over (the
+// writes of one frame, a level and its coins, go together), at once when the page goes out of
+// sight (a phone may end a hidden page without a word), and once more after a save that was
+// running when a write came. FS.syncfs saves every changed file of the folder in one IndexedDB
+// transaction; it takes a few frames, as the browser's storage answers between them.
+EM_JS(void, SaveSoon, (), {
   var saver = Module.storypickSaver;
   if (!saver) {
     saver = Module.storypickSaver = {timer : null, saving : false, again : false};
@@ -36,12 +37,8 @@ EM_JS(void, SaveSoon, (int delayMs), {
     });
     window.addEventListener("pagehide", saver.save);
   }
-  if (!saver.timer) saver.timer = setTimeout(saver.save, delayMs);
+  if (!saver.timer) saver.timer = setTimeout(saver.save, 0);
 });
-
-// Well inside the half second a write may wait before it is saved, and long enough to take the
-// few writes a tap makes (a level, its coins) in one save.
-constexpr int kSaveDelayMs = 100;
 
 }  // namespace
 
@@ -50,6 +47,6 @@ constexpr int kSaveDelayMs = 100;
 // a checkpoint; and no second process ever reads the file here.)
 const char* PrefsDurability::JournalMode() { return "DELETE"; }
 
-void PrefsDurability::Committed() { SaveSoon(kSaveDelayMs); }
+void PrefsDurability::Committed() { SaveSoon(); }
 
 }  // namespace engine
