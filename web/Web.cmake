@@ -36,6 +36,8 @@ function(storypick_site target)
   # (no make) would pass $$ on.
   set_property(TARGET ${target} APPEND_STRING PROPERTY
     LINK_FLAGS " '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall'")
+  # The data folder (saved preferences) is kept in the browser's IndexedDB.
+  target_link_options(${target} PRIVATE -lidbfs.js)
   # The page is ours: emscripten's own HTML output goes through a minifier that fails here.
   # Copied on every build (when changed), as a page edit needs no relink.
   file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/site/*)

@@ -43,6 +43,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  WindowPlatform::Watch(window);
   return std::unique_ptr<Window>(new Window(window));
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct SDL_Window;
+
 namespace engine {
 
 // What opening the game's window and pacing its frames take on this platform. The desktop needs
@@ -13,6 +15,10 @@ class WindowPlatform {
   static bool HasDisplay(std::string& error);
   // Asked once SDL's video runs on `driver`: whether that driver shows a window to anyone.
   static bool ShowsWindows(const char* driver);
+  // Once the window is open: hooks up what the platform tells about it beyond SDL's own events.
+  // In the browser the page going out of sight and coming back reaches the window as its
+  // minimise and restore, so the game hears its pause and resume notices as on the desktop.
+  static void Watch(SDL_Window* window);
   // Waits out `seconds`, what is left of a frame at the game's frame rate.
   static void WaitOut(double seconds);
 };

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioPlatform.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ bool AudioSystem::Open() {
   Mix_Init(MIX_INIT_OGG);
   s.channelOwners.assign(Mix_AllocateChannels(kChannels), 0);
   s.open = true;
+  AudioPlatform::Opened();
   return true;
 }
 

@@ -6,6 +6,9 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <string>
+
+#include "engine/prefs/PrefsDurability.h"
 
 namespace engine {
 
@@ -40,9 +43,10 @@ Db Connect(const std::string& name, int flags, int& code) {
 
 int Setup(sqlite3* db) {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  // WAL with synchronous=NORMAL: a commit is in the operating system's hands when the call
-  // returns, which is what survives a killed process, without a disk flush per write.
-  int code = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+  // The journal mode is the platform's (PrefsDurability says why); synchronous=NORMAL spares a
+  // disk flush per write.
+  const std::string pragmas = std::string("PRAGMA journal_mode=") + PrefsDurability::JournalMode() + "; PRAGMA synchronous=NORMAL;";
+  int code = sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
   return code;
 }
@@ -205,7 +209,10 @@ bool PrefsStore::Apply(const PrefChanges& changes, std::string& error) {
   for (auto change = changes.begin(); code == SQLITE_OK && change != changes.end(); ++change)
     code = Put(change->first, change->second);
   if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-  if (code == SQLITE_OK) return true;
+  if (code == SQLITE_OK) {
+    PrefsDurability::Committed();
+    return true;
+  }
   error = sqlite3_errmsg(db_);
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;

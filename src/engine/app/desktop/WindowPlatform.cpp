@@ -31,6 +31,9 @@ bool WindowPlatform::ShowsWindows(const char* driver) {
   return Set("SDL_VIDEODRIVER") || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
 }
 
+// SDL reports a minimised or restored window itself.
+void WindowPlatform::Watch(SDL_Window*) {}
+
 void WindowPlatform::WaitOut(double seconds) {
   if (seconds > 0) SDL_Delay(Uint32(seconds * 1000));
 }
