@@ -15,6 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "game/check/BreakRanges.h"
+#include "game/check/FramingReport.h"
 #include "game/check/FramingRules.h"
 #include "game/check/PathPlan.h"
 #include "game/check/PathPlayer.h"
@@ -57,14 +58,13 @@ FrameContext ContextNow() {
   return context;
 }
 
-// "level 7 situation 2 path continue 2 after idle shape 9:20 rule 1 frames 2012-2180 (...)"
-std::string RangeLine(int level, const std::string& run, const BreakRanges::Range& range) {
+// " rule 1 frames 2012-2180 (focus past ... at frame 2012: idle2 0.02 s in, camera at 31.20, 3.40)"
+std::string RangeText(const BreakRanges::Range& range) {
   const FrameContext& at = range.worstAt;
-  return "level " + std::to_string(level) + " situation " + std::to_string(range.situation) + " " + run + " rule " +
-         std::to_string(range.worst.rule) + " frames " + std::to_string(range.firstFrame) + "-" +
-         std::to_string(range.lastFrame) + " (" + range.worst.Describe() + " at frame " +
-         std::to_string(at.frame) + ": " + at.animation + " " + Fixed(at.animationTime) + " s in, camera at " +
-         Fixed(at.cameraX) + ", " + Fixed(at.cameraY) + ")";
+  return " rule " + std::to_string(range.worst.rule) + " frames " + std::to_string(range.firstFrame) + "-" +
+         std::to_string(range.lastFrame) + " (" + range.worst.Describe() + " at frame " + std::to_string(at.frame) +
+         ": " + at.animation + " " + Fixed(at.animationTime) + " s in, camera at " + Fixed(at.cameraX) + ", " +
+         Fixed(at.cameraY) + ")";
 }
 
 }  // namespace
@@ -75,8 +75,10 @@ int FramingCheck::Run(const std::vector<int>& levels, const Report& report) {
     std::string error;
     const auto record = engine::Resources::TryLoad<LevelData>("GameData/LevelData/Level" + std::to_string(level), error);
     if (!record) continue;  // the record check says why
+    FramingReport findings;
     for (const PathPlan& plan : PathPlan::ForLevel(level, record->numberOfSituation))
-      for (const Shape& shape : kShapes) problems += CheckPath(level, plan, shape, report);
+      for (const Shape& shape : kShapes) CheckPath(level, plan, shape, findings);
+    problems += findings.Flush(level, report);
   }
   engine::Engine::Instance().Reset();
   engine::Screen::width = kShapes[0].width;
@@ -84,7 +86,7 @@ int FramingCheck::Run(const std::vector<int>& levels, const Report& report) {
   return problems;
 }
 
-int FramingCheck::CheckPath(int level, const PathPlan& plan, const Shape& shape, const Report& report) {
+void FramingCheck::CheckPath(int level, const PathPlan& plan, const Shape& shape, FramingReport& findings) {
   StartFresh(level, shape);
   BreakRanges ranges;
   std::vector<std::string> errors;
@@ -94,22 +96,10 @@ int FramingCheck::CheckPath(int level, const PathPlan& plan, const Shape& shape,
   PathPlayer player(plan, [&ranges] { ranges.Add(ContextNow(), FramingRules::Breaks(FrameMeasure::Now())); });
   const bool taken = player.Play();
   engine::Debug::RemoveSink(sink);
-
-  const std::string run = "path " + plan.name + " shape " + shape.name;
-  int problems = 0;
-  for (const BreakRanges::Range& range : ranges.ranges()) {
-    report(RangeLine(level, run, range));
-    ++problems;
-  }
-  if (!taken) {
-    report("level " + std::to_string(level) + " " + run + ": the path could not be taken: " + player.why());
-    ++problems;
-  }
-  for (const std::string& error : errors) {
-    report("level " + std::to_string(level) + " " + run + ": the game logged an error: " + error);
-    ++problems;
-  }
-  return problems;
+  for (const BreakRanges::Range& range : ranges.ranges())
+    findings.Add("situation " + std::to_string(range.situation), plan.name, shape.name, RangeText(range));
+  if (!taken) findings.Add("", plan.name, shape.name, ": the path could not be taken: " + player.why());
+  for (const std::string& error : errors) findings.Add("", plan.name, shape.name, ": the game logged an error: " + error);
 }
 
 void FramingCheck::StartFresh(int level, const Shape& shape) {

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class FramingReport;
 struct PathPlan;
 
 // Plays every path of each level (PathPlan) in the real game, headless at the fixed step, on
@@ -14,7 +15,8 @@ struct PathPlan;
 //   level 7 situation 2 path continue 2 after idle shape 9:20 rule 1 frames 2012-2180 (focus
 //   past the right edge by 412 px at frame 2012: idle2 0.02 s in, camera at 31.20, 3.40)
 // saying the worst frame of the range, and one line per path the game did not let it take or
-// error line the game logged on it. Frames count from the start of the path's run (the
+// error line the game logged on it; a finding met alike on several paths or shapes is one
+// line naming them all (FramingReport). Frames count from the start of the path's run (the
 // loading scene), 60 a second.
 //
 // The scenes and templates must be registered and the asset root set; every run starts the
@@ -34,7 +36,8 @@ class FramingCheck {
 
   // Returns the number of lines reported.
   static int Run(const std::vector<int>& levels, const Report& report);
-  static int CheckPath(int level, const PathPlan& plan, const Shape& shape, const Report& report);
+  // Plays one path at one shape, adding what it finds.
+  static void CheckPath(int level, const PathPlan& plan, const Shape& shape, FramingReport& findings);
 
  private:
   static void StartFresh(int level, const Shape& shape);
