@@ -38,8 +38,8 @@ class FramingCheck {
   static int Run(const std::vector<int>& levels, const Report& report);
   // Plays one path at one shape, adding what it finds.
   static void CheckPath(int level, const PathPlan& plan, const Shape& shape, FramingReport& findings);
-
- private:
+  // The game afresh as each path's run starts it: the loading scene loaded, on that level at
+  // that shape.
   static void StartFresh(int level, const Shape& shape);
 };
 

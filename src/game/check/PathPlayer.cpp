@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/items/Item.h"
 #include "game/items/ItemManager.h"
+#include "game/play/GameplayController.h"
 #include "game/play/LevelManager.h"
 #include "game/play/Situation.h"
 #include "sdk/standin/FullScreenAds.h"
@@ -34,6 +35,13 @@ bool Tappable(const engine::GameObject& object) {
 bool Tappable(const std::string& name) {
   const engine::GameObject* object = engine::GameObject::Find(name);
   return object && Tappable(*object);
+}
+
+// Play, once the Gameplay scene has had its first frame: until then the button is there but
+// the scene's first frame hides it before a tap could reach it.
+bool PlayOffered() {
+  const GameplayController* controller = GameplayController::Instance.get();
+  return controller && controller->hasStarted() && Tappable("ButtonPlay");
 }
 
 std::shared_ptr<engine::TrackEntry> Playing() {
@@ -115,7 +123,7 @@ bool PathPlayer::AfterWrong(int situation, PathPlan::OnPopup popup) {
 bool PathPlayer::Reach(const std::function<bool()>& done, const std::string& what) {
   for (int frame = 0; frame < kPatienceFrames; ++frame) {
     if (done()) return true;
-    if (Tappable("ButtonPlay")) {
+    if (PlayOffered()) {
       Tap("ButtonPlay");
       Note("play", SituationNumber());
     } else {
