@@ -122,8 +122,9 @@ std::string Options::Usage() {
   --net on|off        network reachability (default: the machine's)
   --size WxH          the window's size, or the headless frame's (default 1080x1920 headless)
   --ads SPEC          SDK stand-in settings, key=value pairs separated by commas
-  --check-content     check the levels' records, items and skeletons, one line per problem,
-                      and stop (exit 1 if there are problems)
+  --check-content     check the levels' records, items and skeletons, and play every path of
+                      each at 9:16, 9:20 and 3:4 checking the framing; one line per problem,
+                      then stop (exit 1 if there are problems)
   --help, --version
 exit status: 0 the run ended normally, 1 a script expectation or command failed (or the
              content check found problems), 2 bad options, an unreadable script or a
