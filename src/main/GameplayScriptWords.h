@@ -6,7 +6,11 @@ class StateSnapshot;
 
 // The Gameplay scene's share of scripted runs: the item buttons, named after their records,
 // are listed among the snapshot's active objects (the level and situation conditions read the
-// level manager through the snapshot's level source).
+// level manager through the snapshot's level source), and the snapshot tells where the story
+// falls on the screen:
+//   "cast": [{"name": "girl", "rect": [x, y, w, h]}, ...], "focus": [x, y, w, h],
+//   "hud": {"topBar": [x, y, w, h], "settings": ..., "itemShelf": ..., "banner": ...}
+// in whole screen pixels from the top-left corner (see StageView).
 class GameplayScriptWords {
  public:
   static void ListIn(StateSnapshot& snapshot);

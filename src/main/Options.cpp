@@ -24,6 +24,28 @@ bool ReadPositive(double& field, const std::string& value, std::string& why, boo
   return true;
 }
 
+// The largest side a frame may have: beyond any screen, and small enough that a headless
+// frame's pixels fit in memory.
+constexpr int kLargestSide = 8192;
+
+// WIDTHxHEIGHT in whole pixels, e.g. 1080x1920.
+bool ReadSize(std::optional<FrameSize>& field, const std::string& value, std::string& why) {
+  why = "needs WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kLargestSide) + ", e.g. 1080x1920";
+  const auto cross = value.find('x');
+  if (cross == std::string::npos) return false;
+  auto side = [](const std::string& digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    const int number = std::stoi(digits);
+    if (number < 1 || number > kLargestSide) return std::nullopt;
+    return number;
+  };
+  const auto width = side(value.substr(0, cross)), height = side(value.substr(cross + 1));
+  if (!width || !height) return false;
+  field = FrameSize{*width, *height};
+  return true;
+}
+
 const std::map<std::string, ValueReader>& ValueOptions() {
   static const std::map<std::string, ValueReader> readers = {
       {"--fixed-dt", [](Options& o, const std::string& v, std::string& why) { return ReadPositive(o.fixedDt, v, why, false); }},
@@ -43,6 +65,7 @@ const std::map<std::string, ValueReader>& ValueOptions() {
          return true;
        }},
       {"--ads", [](Options& o, const std::string& v, std::string& why) { return o.ads.Apply(v, why); }},
+      {"--size", [](Options& o, const std::string& v, std::string& why) { return ReadSize(o.size, v, why); }},
   };
   return readers;
 }
@@ -97,9 +120,11 @@ std::string Options::Usage() {
   --state FILE        write a state snapshot (JSON) when the run ends
   --screenshot FILE   write a PNG of the last frame when the run ends
   --net on|off        network reachability (default: the machine's)
+  --size WxH          the window's size, or the headless frame's (default 1080x1920 headless)
   --ads SPEC          SDK stand-in settings, key=value pairs separated by commas
-  --check-content     check the levels' records, items and skeletons, one line per problem,
-                      and stop (exit 1 if there are problems)
+  --check-content     check the levels' records, items and skeletons, and play every path of
+                      each at 9:16, 9:20 and 3:4 checking the framing; one line per problem,
+                      then stop (exit 1 if there are problems)
   --help, --version
 exit status: 0 the run ended normally, 1 a script expectation or command failed (or the
              content check found problems), 2 bad options, an unreadable script or a

@@ -9,6 +9,12 @@
 
 namespace game {
 
+// A window's or a headless frame's size in pixels.
+struct FrameSize {
+  int width = 0;
+  int height = 0;
+};
+
 // What the command line asks of a run. Paths left empty take their defaults (ProgramPaths).
 struct Options {
   bool headless = false;
@@ -20,6 +26,7 @@ struct Options {
   std::optional<std::filesystem::path> state;
   std::optional<std::filesystem::path> screenshot;
   std::optional<bool> net;
+  std::optional<FrameSize> size;  // the window's size, or the headless frame's (else 1080 x 1920)
   StandInSettings ads;
   bool help = false;
   bool version = false;

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphics.h"
+#include "game/check/FramingCheck.h"
 #include "game/data/ContentCheck.h"
 #include "game/play/LevelManager.h"
 #include "game/scenes/GameScenes.h"
@@ -128,7 +129,12 @@ ExitStatus Program::CheckContent() {
     return ExitStatus::SetupError;
   }
   engine::Resources::SetRoot(options_.assets);
-  const int problems = ContentCheck::Run(kLevels, [](const std::string& line) { std::cout << line << "\n"; });
+  engine::AudioSystem::headless = true;
+  const auto print = [](const std::string& line) { std::cout << line << std::endl; };
+  int problems = ContentCheck::Run(kLevels, print);
+  std::vector<int> levels;
+  for (int level = 1; level <= kLevels; ++level) levels.push_back(level);
+  problems += FramingCheck::Run(levels, print);
   std::cout << problems << (problems == 1 ? " problem\n" : " problems\n");
   return problems == 0 ? ExitStatus::Ok : ExitStatus::Failed;
 }
@@ -174,14 +180,21 @@ bool Program::OpenWindow() {
     Complain("cannot open a window (" + error + "); use --headless to play without one");
     return false;
   }
+  if (options_.size) SDL_SetWindowSize(window_->sdlWindow(), options_.size->width, options_.size->height);
   if (engine::Graphics::StartWindowed(window_->sdlWindow())) return true;
   Complain(std::string("cannot draw into the window (") + SDL_GetError() + "); use --headless to play without one");
   return false;
 }
 
-// Headless the game draws offscreen at the reference size, and only when a screenshot is asked.
+// Headless the game draws offscreen at the reference size (or --size), and only when a
+// screenshot is asked.
 void Program::StartHeadlessGraphics() {
-  if (options_.headless) engine::Graphics::StartHeadless(engine::Screen::width, engine::Screen::height);
+  if (!options_.headless) return;
+  if (options_.size) {
+    engine::Screen::width = options_.size->width;
+    engine::Screen::height = options_.size->height;
+  }
+  engine::Graphics::StartHeadless(engine::Screen::width, engine::Screen::height);
 }
 
 bool Program::OpenDataDir() {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <variant>
 
+#include "engine/app/Application.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -44,14 +45,19 @@ void StateSnapshot::SetLevelSource(NumberSource level, NumberSource situation) {
 
 void StateSnapshot::AddListedKind(ListedKind kind) { listedKinds_.push_back(std::move(kind)); }
 
+void StateSnapshot::AddField(std::string key, Field field) { fields_.emplace_back(std::move(key), std::move(field)); }
+
 nlohmann::json StateSnapshot::Take() const {
   nlohmann::json state;
   state["time"] = ToMilliseconds(engine::Time::realtimeSinceStartup);
   state["scene"] = engine::SceneManager::GetActiveScene().name;
   if (auto number = level()) state["level"] = *number;
   if (auto number = situation()) state["situation"] = *number;
+  state["screen"] = {{"width", engine::Screen::width}, {"height", engine::Screen::height}};
   state["prefs"] = Prefs();
   state["active"] = ActiveNames();
+  for (const auto& [key, field] : fields_)
+    if (auto value = field()) state[key] = std::move(*value);
   return state;
 }
 

@@ -2,12 +2,13 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ScreenFrame.h"
 
 namespace engine {
 
 Camera* Camera::main() { return FindObjectOfType<Camera>(); }
 
-float Camera::pixelsPerUnit() const { return Screen::height / (2 * orthographicSize); }
+float Camera::pixelsPerUnit() const { return ScreenFrame::PixelsPerUnit(ScreenFrame::Current(), orthographicSize); }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   const Vector3 eye = transform()->position();

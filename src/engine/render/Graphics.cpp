@@ -8,6 +8,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenFrame.h"
 
 namespace engine {
 
@@ -61,11 +62,15 @@ void Graphics::RenderFrame() {
   Renderer* target = renderer();
   if (!target) return;
   Camera* camera = Camera::main();
+  // Beside a portrait frame in a wide window the border is the camera's own backdrop colour.
   target->Clear(camera ? camera->backgroundColor : Color::Black());
+  const bool bordered = ScreenFrame::HasBorder(Screen::width, Screen::height);
+  if (bordered) target->SetClip(ScreenFrame::Current());
   if (camera) DrawWorld(*target, *camera);
   // A layer may add or remove layers while drawing; the frame draws the ones it started with.
   const std::vector<Layer> layers = state().layers;
   for (const Layer& layer : layers) layer.draw(*target);
+  if (bordered) target->SetClip(std::nullopt);
 }
 
 void Graphics::DrawWorld(Renderer& target, const Camera& camera) {

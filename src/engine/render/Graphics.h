@@ -14,7 +14,8 @@ class Renderer;
 // The engine's drawing service: owns the Renderer and runs the frame's render step.
 //
 // A frame draws the main camera's background and world (every Renderable in sorting order),
-// then the layers (UI canvases, SDK overlays) from the lowest order up. Headless, the step only
+// then the layers (UI canvases, SDK overlays) from the lowest order up, all inside the screen's
+// frame (ScreenFrame); a border beside the frame shows the background colour. Headless, the step only
 // draws when a screenshot has been asked for, which keeps headless runs fast.
 class Graphics {
  public:

@@ -154,6 +154,17 @@ void Renderer::Clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
+void Renderer::SetClip(const std::optional<ScreenRect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const int left = static_cast<int>(std::lround(clip->x)), top = static_cast<int>(std::lround(clip->y));
+  const SDL_Rect rect{left, top, static_cast<int>(std::lround(clip->xMax())) - left,
+                      static_cast<int>(std::lround(clip->yMax())) - top};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
 void Renderer::DrawMesh(const Mesh& mesh, const Texture* texture) {
   if (mesh.empty()) return;
   if (texture && CopyRect(renderer_, mesh, *texture)) return;

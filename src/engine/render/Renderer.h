@@ -47,7 +47,10 @@ class Renderer {
   // Headless only: a new offscreen target of that size (a window's size follows the window).
   void SetSize(int width, int height);
 
+  // Fills the whole target, whatever the clip.
   void Clear(Color color);
+  // Draws only inside the rectangle from now on (whole pixels), or again everywhere.
+  void SetClip(const std::optional<ScreenRect>& clip);
   // Triangles in target pixels, textured when a texture is given (colour multiplies it).
   void DrawMesh(const Mesh& mesh, const Texture* texture = nullptr);
   void FillRect(const ScreenRect& rect, Color color);

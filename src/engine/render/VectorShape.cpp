@@ -134,6 +134,17 @@ std::optional<VectorShape> VectorShape::FromJson(const json& object, const std::
   return shape;
 }
 
+Box2 VectorShape::Bounds() const {
+  Box2 box;
+  if (kind == Kind::Polygon) {
+    for (const Vector2& point : points) box.Add(point);
+    return box;
+  }
+  box.Add({x, y});
+  box.Add({x + width, y + height});
+  return box;
+}
+
 std::vector<Vector2> VectorShape::Outline(int curveSegments) const {
   const int quarter = std::max(1, curveSegments / 4);
   std::vector<Vector2> out;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Box2.h"
 #include "engine/core/Color.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
@@ -42,6 +43,8 @@ struct VectorShape {
   // where `field` names the shape in its file (e.g. "shapes[2]").
   static std::optional<VectorShape> FromJson(const nlohmann::json& json, const std::string& field, std::string& error);
 
+  // The box the shape fills, in its owner's units.
+  Box2 Bounds() const;
   // The boundary, curves cut into `curveSegments` pieces per full turn.
   std::vector<Vector2> Outline(int curveSegments) const;
   // Appends the filled shape mapped into the mesh's space, its colour multiplied by `tint`.

@@ -7,6 +7,30 @@
 
 namespace engine {
 
+namespace {
+
+// The attachment's own box (in its bone's units) and the map from it to the bone.
+Box2 AttachmentBox(const Attachment& attachment, Affine2D& toBone) {
+  if (attachment.type == AttachmentType::Shape) {
+    toBone = {};
+    return attachment.shape.Bounds();
+  }
+  const Sprite& sprite = *attachment.sprite;
+  const float w = sprite.width() / Sprite::kPixelsPerUnit, h = sprite.height() / Sprite::kPixelsPerUnit;
+  toBone = attachment.spriteToBone;
+  Box2 box;
+  box.Add({-sprite.pivot().x * w, -sprite.pivot().y * h});
+  box.Add({(1 - sprite.pivot().x) * w, (1 - sprite.pivot().y) * h});
+  return box;
+}
+
+float Opacity(const Slot& slot, const Attachment& attachment) {
+  const float own = attachment.type == AttachmentType::Shape ? attachment.shape.color.a : attachment.tint.a;
+  return slot.color.a * own;
+}
+
+}  // namespace
+
 void SkeletonAnimation::Awake() {
   if (!skeleton_ && !skeletonDataAsset.empty()) Initialize();
 }
@@ -35,6 +59,25 @@ void SkeletonAnimation::Update() {
 void SkeletonAnimation::Pose() {
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
+}
+
+Box2 SkeletonAnimation::DrawnBounds(const std::vector<int>& slots) const {
+  Box2 bounds;
+  if (!skeleton_) return bounds;
+  const Affine2D objectToWorld = transform()->LocalToWorld();
+  for (const int index : slots) {
+    const Slot& slot = skeleton_->slots()[index];
+    if (!slot.attachment || Opacity(slot, *slot.attachment) <= 0) continue;
+    Affine2D toBone;
+    const Box2 own = AttachmentBox(*slot.attachment, toBone);
+    if (own.empty()) continue;
+    const Affine2D toWorld = objectToWorld * slot.bone().WorldMatrix() * toBone;
+    for (const Vector2 corner : {own.min, Vector2{own.max.x, own.min.y}, own.max, Vector2{own.min.x, own.max.y}}) {
+      const Vector3 world = toWorld.Apply({corner.x, corner.y, 0});
+      bounds.Add({world.x, world.y});
+    }
+  }
+  return bounds;
 }
 
 void SkeletonAnimation::Render(RenderContext& context) {

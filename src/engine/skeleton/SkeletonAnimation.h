@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Box2.h"
 #include "engine/render/Renderable.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -33,6 +35,10 @@ class SkeletonAnimation : public Renderable {
   engine::Skeleton* Skeleton() const { return skeleton_.get(); }
   engine::AnimationState* AnimationState() const { return state_.get(); }
   const SkeletonData* skeletonData() const { return skeleton_ ? &skeleton_->data() : nullptr; }
+
+  // The world box around what those slots (indices) draw now: the attachments they show, left
+  // out where their colour makes them invisible. Empty when they draw nothing.
+  Box2 DrawnBounds(const std::vector<int>& slots) const;
 
   void Awake() override;
   void Update() override;

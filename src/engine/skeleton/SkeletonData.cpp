@@ -36,6 +36,11 @@ const SlotData* SkeletonData::FindSlot(std::string_view slotName) const { return
 
 const Skin* SkeletonData::FindSkin(std::string_view skinName) const { return FindByName(skins, skinName); }
 
+const std::vector<int>* SkeletonData::FindSlotGroup(std::string_view groupName) const {
+  auto found = slotGroups.find(groupName);
+  return found == slotGroups.end() ? nullptr : &found->second;
+}
+
 const Animation* SkeletonData::FindAnimation(std::string_view animationName) const {
   for (const auto& animation : animations)
     if (animation->name == animationName) return animation.get();

@@ -47,10 +47,15 @@ class SkeletonData {
   float defaultMix = 0;
   // Seconds of cross-fade when going from one animation to another, by animation index.
   std::map<std::pair<int, int>, float> mixes;
+  // Named sets of slots (by index) that the game finds parts of the picture by:
+  // a character's parts, the thing a scene is about.
+  std::map<std::string, std::vector<int>, std::less<>> slotGroups;
 
   const BoneData* FindBone(std::string_view boneName) const;
   const SlotData* FindSlot(std::string_view slotName) const;
   const Skin* FindSkin(std::string_view skinName) const;
+  // Null when the skeleton has no group of that name.
+  const std::vector<int>* FindSlotGroup(std::string_view groupName) const;
   const Skin* defaultSkin() const { return FindSkin("default"); }
   const Animation* FindAnimation(std::string_view animationName) const;
   int AnimationIndex(const Animation& animation) const;

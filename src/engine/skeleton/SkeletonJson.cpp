@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -108,10 +109,11 @@ class Reader {
   explicit Reader(SkeletonData& data) : data_(data) {}
 
   void ReadDocument(const json& document) {
-    OnlyFields(document, {"bones", "slots", "skins", "mix", "animations"}, "");
+    OnlyFields(document, {"bones", "slots", "groups", "skins", "mix", "animations"}, "");
     if (!document.contains("bones")) Fail("", "missing \"bones\"");
     ReadBones(Member(document, "bones", true, ""));
     ReadSlots(Member(document, "slots", true, ""));
+    ReadGroups(Member(document, "groups", false, ""));
     ReadSkins(Member(document, "skins", false, ""));
     CheckSetupAttachments();
     ReadAnimations(Member(document, "animations", false, ""));
@@ -165,6 +167,23 @@ class Reader {
       slot.color = ColorField(entry, "color", where);
       setupAttachments_.push_back(OptionalString(entry, "attachment", where));
       data_.slots.push_back(std::move(slot));
+    }
+  }
+
+  // Each group names slots, each at most once.
+  void ReadGroups(const json& groups) {
+    for (const auto& [groupName, slots] : groups.items()) {
+      const std::string where = "group " + Quoted(groupName);
+      if (!slots.is_array()) Fail(where, "must be an array of slot names");
+      std::vector<int>& members = data_.slotGroups[groupName];
+      for (const json& slotName : slots) {
+        if (!slotName.is_string()) Fail(where, "must be an array of slot names");
+        const SlotData* slot = data_.FindSlot(slotName.get<std::string>());
+        if (!slot) Fail(where, "no slot " + Quoted(slotName.get<std::string>()));
+        if (std::find(members.begin(), members.end(), slot->index) != members.end())
+          Fail(where, "names slot " + Quoted(slot->name) + " twice");
+        members.push_back(slot->index);
+      }
     }
   }
 

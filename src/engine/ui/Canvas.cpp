@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ScreenFrame.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -34,16 +34,17 @@ void Canvas::SetSortingOrder(int order) {
 }
 
 float Canvas::scaleFactor() {
-  return std::min(static_cast<float>(Screen::width) / kReferenceResolution.x,
-                  static_cast<float>(Screen::height) / kReferenceResolution.y);
+  const ScreenRect frame = ScreenFrame::Current();
+  return std::min(frame.width / kReferenceResolution.x, frame.height / kReferenceResolution.y);
 }
 
 RectPlacement Canvas::RootPlacement() const {
   const float scale = scaleFactor();
-  const float width = static_cast<float>(Screen::width), height = static_cast<float>(Screen::height);
-  // Canvas units grow upwards from the screen's centre; target pixels grow down from its top-left.
-  const Rect rect{-width / scale * 0.5f, -height / scale * 0.5f, width / scale, height / scale};
-  return {rect, Affine2D{scale, 0, 0, -scale, width * 0.5f, height * 0.5f}};
+  const ScreenRect frame = ScreenFrame::Current();
+  // Canvas units grow upwards from the frame's centre; target pixels grow down from the
+  // screen's top-left.
+  const Rect rect{-frame.width / scale * 0.5f, -frame.height / scale * 0.5f, frame.width / scale, frame.height / scale};
+  return {rect, Affine2D{scale, 0, 0, -scale, frame.centerX(), frame.centerY()}};
 }
 
 std::vector<Canvas*> Canvas::InDrawingOrder() {

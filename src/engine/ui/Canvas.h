@@ -12,8 +12,9 @@ class Renderer;
 
 // The root of a UI tree, drawn over the world in screen space. The UI is authored for a
 // portrait phone of the reference resolution; on any other screen the canvas scales so that the
-// whole reference area stays visible, and grows in the other direction to fill the screen, so
-// content anchored to the centre stays centred and content anchored to an edge stays on it.
+// whole reference area stays visible, and grows in the other direction to fill the screen's
+// frame (ScreenFrame: the whole screen, or a portrait frame in a landscape window), so content
+// anchored to the centre stays centred and content anchored to an edge stays on it.
 //
 // Canvases draw from the lowest sorting order up (equal orders in the order they were shown),
 // and the higher one takes the pointer first. A Canvas below another canvas is part of that
@@ -26,9 +27,9 @@ class Canvas : public Component {
   void SetSortingOrder(int order);
   bool isRootCanvas() const;
 
-  // Target pixels per canvas unit on the current screen.
+  // Target pixels per canvas unit on the current screen: min(frame width / 1080, frame height / 1920).
   static float scaleFactor();
-  // The canvas's own rectangle (the whole screen, in canvas units) and its map to the target.
+  // The canvas's own rectangle (the whole frame, in canvas units) and its map to the target.
   RectPlacement RootPlacement() const;
 
   // Shown root canvases, lowest first: the order they draw in.

@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/data/ItemData.h"
 #include "game/data/LevelData.h"
+#include "game/scenes/StageView.h"
 
 namespace game {
 
@@ -82,6 +83,8 @@ class LevelCheck {
     const std::string where = "Skeletons/" + skeleton.name;
     for (const char* bone : {"camera", "ket"})
       if (!skeleton.FindBone(bone)) Problem(where + " has no bone " + Quoted(bone));
+    for (const std::string& group : ContentCheck::NeededGroups(record_->sex, record_->numberOfSituation))
+      if (!skeleton.FindSlotGroup(group)) Problem(where + " has no slot group " + Quoted(group));
     for (const std::string& skin : ContentCheck::NeededSkins(level_, record_->sex))
       if (!skeleton.FindSkin(skin)) Problem(where + " has no skin " + Quoted(skin) + " for its cast");
     for (const std::string& name : ContentCheck::NeededAnimations(level_, record_->numberOfSituation))
@@ -209,6 +212,14 @@ std::vector<std::string> ContentCheck::NeededAnimations(int level, int situation
   }
   names.push_back("outro");
   return names;
+}
+
+std::vector<std::string> ContentCheck::NeededGroups(Sex sex, int situations) {
+  std::vector<std::string> groups;
+  if (sex == Sex::Female || sex == Sex::Both) groups.push_back("girl");
+  if (sex == Sex::Male || sex == Sex::Both) groups.push_back("boy");
+  for (int n = 1; n <= situations; ++n) groups.push_back(StageView::FocusGroup(n));
+  return groups;
 }
 
 std::vector<std::string> ContentCheck::NeededSkins(int level, Sex sex) {

@@ -27,14 +27,14 @@ TEST(ProgramOptions, DefaultsWithoutArguments) {
   EXPECT_DOUBLE_EQ(options->seconds, 10);
   EXPECT_TRUE(options->dataDir.empty());
   EXPECT_TRUE(options->assets.empty());
-  EXPECT_FALSE(options->script || options->state || options->screenshot || options->net);
+  EXPECT_FALSE(options->script || options->state || options->screenshot || options->net || options->size);
   EXPECT_TRUE(options->ads.values().empty());
 }
 
 TEST(ProgramOptions, ReadsEveryOption) {
   const auto options = Parse({"--headless", "--fixed-dt", "0.05", "--data-dir", "d", "--assets", "a", "--script", "-",
                               "--seconds", "600", "--state", "s.json", "--screenshot", "p.png", "--net", "off", "--ads",
-                              "fill=0,delay=2.5"});
+                              "fill=0,delay=2.5", "--size", "1080x2400"});
   ASSERT_TRUE(options);
   EXPECT_TRUE(options->headless);
   EXPECT_DOUBLE_EQ(options->fixedDt, 0.05);
@@ -47,6 +47,9 @@ TEST(ProgramOptions, ReadsEveryOption) {
   EXPECT_EQ(options->net, false);
   EXPECT_EQ(options->ads.Get("fill"), "0");
   EXPECT_EQ(options->ads.Get("delay"), "2.5");
+  ASSERT_TRUE(options->size);
+  EXPECT_EQ(options->size->width, 1080);
+  EXPECT_EQ(options->size->height, 2400);
 }
 
 TEST(ProgramOptions, RepeatedAdsMergeKeyByKey) {
@@ -80,6 +83,12 @@ TEST(ProgramOptions, BadOptionsSayWhichAndWhy) {
       {{"--ads", "fill"}, "--ads fill: 'fill' is not a key=value pair"},
       {{"--ads", "=3"}, "--ads =3: '=3' is not a key=value pair"},
       {{"--script"}, "--script needs a value"},
+      {{"--size", "1080"}, "--size 1080: needs WIDTHxHEIGHT in pixels"},
+      {{"--size", "0x1920"}, "--size 0x1920: needs WIDTHxHEIGHT"},
+      {{"--size", "1080x99999"}, "--size 1080x99999: needs WIDTHxHEIGHT"},
+      {{"--size", "-5x10"}, "--size -5x10: needs WIDTHxHEIGHT"},
+      {{"--size", "10x10x10"}, "--size 10x10x10: needs WIDTHxHEIGHT"},
+      {{"--size", "x"}, "--size x: needs WIDTHxHEIGHT"},
   };
   for (const auto& c : cases) {
     std::string error;

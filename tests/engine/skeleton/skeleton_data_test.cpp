@@ -121,6 +121,9 @@ const BadSkeleton kBadSkeletons[] = {
      {"animation \"win1\"", "rotate key 0", "\"time\""}},
     {"negative duration", R"({ "bones": [ { "name": "root" } ], "animations": { "idle": { "duration": -1 } } })",
      {"animation \"idle\"", "\"duration\" must not be below 0"}},
+    {"group of a missing slot", Valid(R"("groups": { "girl": [ "hand", "foot" ] })"), {"group \"girl\"", "\"foot\""}},
+    {"group that is no list", Valid(R"("groups": { "girl": "hand" })"), {"group \"girl\"", "array of slot names"}},
+    {"slot twice in a group", Valid(R"("groups": { "focus1": [ "hand", "hand" ] })"), {"group \"focus1\"", "twice"}},
     {"mix of a missing animation", R"({ "bones": [ { "name": "root" } ], "animations": { "idle": {} },
        "mix": { "pairs": [ { "from": "idle", "to": "lose9", "duration": 0.2 } ] } })",
      {"mix pair 0", "\"lose9\""}},
@@ -166,6 +169,18 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, SkeletonBadDataTest, testing::ValuesIn(kBadSk
 TEST_F(SkeletonDataTest, TheBaseOfTheMistakesIsValid) {
   std::string error;
   EXPECT_NE(SkeletonJson::Read(nlohmann::json::parse(Valid("")), "Valid", error), nullptr) << error;
+}
+
+TEST_F(SkeletonDataTest, SlotGroupsNameSlotsByIndex) {
+  std::string error;
+  const auto data = SkeletonJson::Read(nlohmann::json::parse(Valid(R"("groups": { "girl": [ "hand" ], "focus1": [] })")),
+                                       "Grouped", error);
+  ASSERT_NE(data, nullptr) << error;
+  ASSERT_NE(data->FindSlotGroup("girl"), nullptr);
+  EXPECT_EQ(*data->FindSlotGroup("girl"), std::vector<int>{data->FindSlot("hand")->index});
+  ASSERT_NE(data->FindSlotGroup("focus1"), nullptr);
+  EXPECT_TRUE(data->FindSlotGroup("focus1")->empty());
+  EXPECT_EQ(data->FindSlotGroup("boy"), nullptr);
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ TEST_F(UiEventsTest, HitsLandWhereTheCanvasPutsThingsOnAnyScreen) {
       {540, 1200, {0, 1}, {20, -30}, {10, 1185}},            // taller: scale 0.5, pinned top-left
       {540, 1200, {1, 0}, {-20, 30}, {530, 15}},             // pinned bottom-right
       {1080, 1080, {0.5f, 0.5f}, {0, 960}, {540, 1080}},     // wider: scale 0.5625, top of the reference
-      {2160, 1920, {0, 0.5f}, {0, 0}, {0, 960}},             // twice as wide: scale 1, the left edge moves out
+      {1536, 2048, {0, 0.5f}, {0, 0}, {0, 1024}},            // a 3:4 tablet: the left edge moves out
+      {2160, 1920, {0, 0.5f}, {0, 0}, {360, 960}},           // landscape: the left edge of the 3:4 frame in its middle
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -127,16 +127,19 @@ class ContentCheckTest : public ContentFixture {
       "movePos3": 0, "timeDelayCameraMove3": 0, "speedSituation3": 1, "followCameraIntro3": false, "followCameraSituation3": false,
       "movePosFinish": 0, "timeDelayCameraMoveFinish": 0, "speedOutroFinish": 1, "followCameraOutro": false})");
   }
-  // A skeleton with the bones and the animations named, each a second long.
+  // A skeleton with the bones and the animations named, each a second long, and one slot in
+  // the slot groups named (the boy and the focus of the level's one situation by default).
   void Skeleton(const std::vector<std::string>& bones, const std::vector<std::string>& animations,
-                const std::string& skins = R"("default": {})") {
+                const std::string& skins = R"("default": {})", const std::vector<std::string>& groups = {"boy", "focus1"}) {
     std::string boneList = R"({"name": "root"})";
     for (const auto& bone : bones) boneList += R"(, {"name": ")" + bone + R"(", "parent": "root"})";
     std::string animationList;
     for (const auto& name : animations)
       animationList += std::string(animationList.empty() ? "" : ", ") + "\"" + name + R"(": {"duration": 1})";
-    Write("Skeletons/Level4.json", R"({"bones": [)" + boneList + R"(], "skins": {)" + skins + R"(}, "animations": {)" +
-                                       animationList + "}}");
+    std::string groupList;
+    for (const auto& name : groups) groupList += std::string(groupList.empty() ? "" : ", ") + "\"" + name + R"(": ["body"])";
+    Write("Skeletons/Level4.json", R"({"bones": [)" + boneList + R"(], "slots": [{"name": "body", "bone": "root"}], "groups": {)" +
+                                       groupList + R"(}, "skins": {)" + skins + R"(}, "animations": {)" + animationList + "}}");
   }
   static std::vector<std::string> OneSituation() { return ContentCheck::NeededAnimations(4, 1); }
 
@@ -182,6 +185,12 @@ TEST_F(ContentCheckTest, EachFaultIsOneLineNamingIt) {
        "Level4.json: field 'numberItem': expected 0 or more, found -1"},
       {"a girl without her dresses", [](ContentCheckTest& t) { t.Level(2, {"Rope"}, "Female"); },
        "no skin \"vay_ngu\""},
+      {"a boy the framing cannot find",
+       [](ContentCheckTest& t) { t.Skeleton({"camera", "ket"}, OneSituation(), R"("default": {})", {"focus1"}); },
+       "Skeletons/Level4 has no slot group \"boy\""},
+      {"a situation without its focus",
+       [](ContentCheckTest& t) { t.Skeleton({"camera", "ket"}, OneSituation(), R"("default": {})", {"boy"}); },
+       "Skeletons/Level4 has no slot group \"focus1\""},
       {"an item without its icon",
        [](ContentCheckTest& t) { t.Write("GameData/ItemData/Level4/Spoon.json", R"({"situationNumber": 1, "icon": "Sprites/None"})"); },
        "Spoon.json: field 'icon'"},

@@ -120,6 +120,10 @@ def build():
     L.piece("bubble", {"question": props.question()}, 1.2, 4.4, parent=girl.root, shown=False)
     L.piece("zzz", {"zzz": props.zzz()}, -2.2, 2.9, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, 0.2, 4.5, parent=girl.root, shown=False)
+    # What each situation is about, kept in view and clear of the controls while the player chooses.
+    L.focus(1, "clock")  # the alarm clock she slept through
+    L.focus(2, "cloud")  # the rain cloud
+    L.focus(3, "mud")  # the mud on her dress
     rig.bone("camera", "root")
     rig.bone("ket", girl.torso, 0, 0.7)
 

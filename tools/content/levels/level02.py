@@ -76,6 +76,10 @@ def build():
     L.piece("sparkles", {"sparkles": props.sparkles()}, 0, 0, parent=g.root, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, 0, 0, shown=False)
     b.add(b.fx, "sweat", props.sweat())
+    # What each situation is about, kept in view and clear of the controls while the player chooses.
+    L.focus(1, "sign")  # the park sign across the stream
+    L.focus(2, "kite")  # the kite in the tree
+    L.focus(3, "kite")  # the kite that will not fly
     rig.bone("camera", "root")
     rig.bone("ket", "root", STAGE[3], 2.2)
 

@@ -59,6 +59,9 @@ def build():
     L.piece("bang", {"exclaim": props.exclaim()}, 0.9, 4.5, parent=b.root, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, 0, 0, shown=False)
     b.add(b.fx, "sweat", props.sweat())
+    # What each situation is about, kept in view and clear of the controls while the player chooses.
+    L.focus(1, "ball")  # the ball on the shed roof
+    L.focus(2, "dog", "dogball")  # the dog with the ball
     rig.bone("camera", "root")
     rig.bone("ket", b.torso, 0, 0.7)
 

@@ -56,6 +56,8 @@ def build():
     L.piece("smoke", {"smoke": props.smoke()}, 0, 0, shown=False)
     L.piece("sparkles", {"sparkles": props.sparkles()}, 0, 0, parent=g.root, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, 0.3, 4.4, parent=g.root, shown=False)
+    # What each situation is about, kept in view and clear of the controls while the player chooses.
+    L.focus(1, "bike", "wheelB", "wheelF")  # the bike with the flat tyre
     rig.bone("camera", "root")
     rig.bone("ket", g.torso, 0, 0.7)
 

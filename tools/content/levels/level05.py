@@ -69,6 +69,9 @@ def build():
     L.piece("wind", {"wind": props.wind()}, -1.2, 6.6, shown=False)
     L.piece("sparkles", {"sparkles": props.sparkles()}, SNOWMAN_X, 0, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, -1.4, 4.7, shown=False)
+    # What each situation is about, kept in view and clear of the controls while the player chooses.
+    L.focus(1, "snowHead")  # the snowman's head without a nose
+    L.focus(2, "wind")  # the cold wind
     rig.bone("camera", "root")
     rig.bone("ket", "root", -0.6, 2.4)
 

@@ -79,6 +79,10 @@ def build():
     L.rig.find_bone("swarm").sx = L.rig.find_bone("swarm").sy = 2.4
     L.piece("bang", {"exclaim": props.exclaim()}, 0.9, 4.5, parent=b.root, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, 0, 0, shown=False)
+    # What each situation is about, kept in view and clear of the controls while the player chooses.
+    L.focus(1, "duck")  # the duck on the lake
+    L.focus(2, "bushNight", "eyes")  # the eyes in the bush
+    L.focus(3, "swarm")  # the mosquitoes
     rig.bone("camera", "root")
     rig.bone("ket", b.torso, 0, 0.7)
 

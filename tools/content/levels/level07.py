@@ -75,6 +75,10 @@ def build():
     L.piece("bang", {"bang": props.burst()}, 0, 0, shown=False)
     b.add(b.fx, "mud", props.mud_face())
     b.add(b.fx, "sweat", props.sweat())
+    # What each situation is about, kept in view and clear of the controls while the player chooses.
+    L.focus(1, "cow")  # the grumpy cow
+    L.focus(2, "coop")  # the hen coop
+    L.focus(3, "crows")  # the crows
     rig.bone("camera", "root")
     rig.bone("ket", b.torso, 0, 0.7)
 

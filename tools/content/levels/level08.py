@@ -71,6 +71,10 @@ def build():
     L.piece("notes", {"notes": props.notes()}, 0, 0, shown=False)
     L.piece("sparkles", {"sparkles": props.sparkles()}, 0, 0, parent=g.root, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, 0, 0, shown=False)
+    # What each situation is about, kept in view and clear of the controls while the player chooses.
+    L.focus(1, "bed")  # the hard garden bed
+    L.focus(2, "sun")  # the burning sun
+    L.focus(3, "cloudL", "cloudR")  # the rain clouds
     rig.bone("camera", "root")
     rig.bone("ket", g.torso, 0, 0.7)
 

@@ -59,6 +59,10 @@ def build():
     L.piece("sparkles", {"sparkles": props.sparkles()}, 0, 0, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, 0, 0, shown=False)
     L.piece("notes", {"notes": props.notes()}, 0, 0, shown=False)
+    # What each situation is about, kept in view and clear of the controls while the player chooses.
+    L.focus(1, "sun")  # the burning sun
+    L.focus(2, "ball")  # the ball on the sea
+    L.focus(3, "crab")  # the crab
     rig.bone("camera", "root")
     rig.bone("ket", "root", STAGE[3] - 0.6, 2.4)
 

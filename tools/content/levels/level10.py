@@ -71,6 +71,10 @@ def build():
     for i, (colour, x, y) in enumerate((("#ffd23a", -2.0, 7.2), ("#ff5a7a", 0.6, 8.1), ("#3a8fe0", 2.4, 6.8))):
         L.piece("firework%d" % i, {"fw": props.fireworks(colour, "Firework%d" % i)}, STAGE[4] + x, y, shown=False)
     L.piece("hearts", {"hearts": props.hearts()}, 0, 0, shown=False)
+    # What each situation is about, kept in view and clear of the controls while the player chooses.
+    L.focus(1, "g_itemR")  # the treasure map
+    L.focus(2, "river")  # the river
+    L.focus(3, "chest", "lid")  # the locked chest
     rig.bone("camera", "root")
     rig.bone("ket", "root", STAGE[4] - 1.9, 2.4)
 

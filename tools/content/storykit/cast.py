@@ -3,7 +3,9 @@
 Both stand on y = 0 at their root bone, face the player and are about 4 units tall. Bones,
 from the root: <root> (walks) > <p>_body (hips, bobs and leans) > legs, torso > head, arms >
 hands. Slots, back to front: hair behind, legs, clothes, arms, head, eyes, mouth, hair, hat,
-the face effect slot and the two hand slots.
+the face effect slot and the two hand slots. The skeleton's slot group "girl" or "boy" holds
+the character's own slots, without the effect and hand slots: what the game measures as the
+character on the screen.
 
 The girl's dress and head wear come from the skins: "vay_ngu" (nightdress and nightcap),
 "vay1" (red dress, red bow), "vay2" (yellow dress, blue bow). The default skin also holds
@@ -181,10 +183,15 @@ class Character:
         rig.bone(self.handL, self.armL, 0, -0.84)
         rig.bone(self.armR, self.torso, 0.42, 0.98)
         rig.bone(self.handR, self.armR, 0, -0.84)
+        first = len(rig.slots)
         if kind == "girl":
             self._girl_slots()
         else:
             self._boy_slots()
+        # The character as the game measures it: body, clothes and face. What a hand holds and
+        # the effects by the head are props of the scene.
+        props = {self.fx, self.itemL, self.itemR}
+        rig.group(kind, *[entry["name"] for entry in rig.slots[first:] if entry["name"] not in props])
 
     def _face_slots(self, who):
         rig = self.rig

@@ -71,6 +71,11 @@ class Level:
                 raise KeyError("no camera field %s" % key)
             self.camera[key] = value
 
+    def focus(self, situation, *slots):
+        """What situation `situation` is about, by the slots that draw it: the game keeps their
+        drawn box in view and clear of its controls while the player chooses."""
+        self.rig.group("focus%d" % situation, *slots)
+
     def mix(self, a, b, duration):
         self.mix_pairs.append((a, b, duration))
 
@@ -99,6 +104,9 @@ class Level:
             offered = [i for i in self.items if i.situation == n]
             if len(offered) != 2 or sum(i.right for i in offered) != 1:
                 out.append("level %d: situation %d needs two items, one right" % (self.number, n))
+        for n in range(1, self.situations + 1):
+            if "focus%d" % n not in self.rig.groups:
+                out.append("level %d: situation %d has no focus" % (self.number, n))
         for clip in self.clips.values():
             for slot, keys in clip.attachments.items():
                 names = self.rig.attachment_names(slot)

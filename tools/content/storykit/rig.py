@@ -31,6 +31,9 @@ class Rig:
         self.slots = []
         self.skins = {"default": {}}
         self.drawings = {}
+        # Named sets of slots the game finds parts of the picture by: each character's parts
+        # ("girl", "boy") and what each situation is about ("focus1" to "focus3").
+        self.groups = {}
 
     # Bones -------------------------------------------------------------------------------------
     def bone(self, name, parent="root", x=0.0, y=0.0, rotation=0.0, sx=1.0, sy=1.0):
@@ -77,6 +80,15 @@ class Rig:
             for attachment_name, value in extra.items():
                 self._add(name, skin, attachment_name, value)
         return name
+
+    def group(self, name, *slots):
+        """Adds slots to the group `name` (made on first use)."""
+        members = self.groups.setdefault(name, [])
+        for slot in slots:
+            self.slot_entry(slot)
+            if slot in members:
+                raise ValueError("group %s: slot %s added twice" % (name, slot))
+            members.append(slot)
 
     def add_attachment(self, slot, attachment_name, value, skin="default", rotation=0.0):
         self._add(slot, skin, attachment_name, value, rotation)
@@ -145,6 +157,7 @@ class Rig:
         return {
             "bones": [self._rounded(b) for b in bones],
             "slots": slots,
+            "groups": self.groups,
             "skins": self.skins,
             "mix": {"default": mix_default,
                     "pairs": [{"from": a, "to": b, "duration": d} for a, b, d in mix_pairs]},
