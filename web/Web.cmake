@@ -45,8 +45,8 @@ function(storypick_site target)
   file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/site/*)
   add_custom_target(${target}_page ALL COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${site})
-  # The service worker lists every file of the site with its hash, so it is written after the
-  # link and the page copy, on every build (the file changes only when the site did).
+  # The service worker lists every file at the top of the site with its hash, so it is written
+  # after the link and the page copy, on every build (the file changes only when the site did).
   add_custom_target(${target}_worker ALL
     COMMAND ${STORYPICK_PYTHON} ${CMAKE_SOURCE_DIR}/web/write_service_worker.py
       ${CMAKE_SOURCE_DIR}/web/service-worker.js.in ${site}

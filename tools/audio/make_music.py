@@ -116,8 +116,9 @@ def encode(samples):
     random one) makes the same tune give the same bytes, so an unchanged loop shows no diff."""
     if shutil.which("oggenc") is None:
         sys.exit("make_music.py: oggenc not found; install Debian's vorbis-tools")
-    command = ["oggenc", "--quiet", "--quality", str(QUALITY), "--serial", "1", "--raw", "--raw-bits", "16",
-               "--raw-chan", "1", "--raw-rate", str(RATE), "--raw-endianness", "1" if sys.byteorder == "big" else "0", "--output", str(OUT), "-"]
+    raw = ["--raw", "--raw-bits", "16", "--raw-chan", "1", "--raw-rate", str(RATE),
+           "--raw-endianness", "1" if sys.byteorder == "big" else "0"]
+    command = ["oggenc", "--quiet", "--quality", str(QUALITY), "--serial", "1", *raw, "--output", str(OUT), "-"]
     subprocess.run(command, input=samples.tobytes(), check=True)
 
 

@@ -49,9 +49,15 @@ def parse_color(text):
     return values + [1.0] * (4 - len(values))
 
 
+def premultiplied(color):
+    r, g, b, a = color
+    return [r * a, g * a, b * a, a]
+
+
 def arc(cx, cy, r, start, pieces):
-    return [(cx + r * math.cos(start + math.pi / 2 * i / pieces), cy + r * math.sin(start + math.pi / 2 * i / pieces))
-            for i in range(pieces + 1)]
+    """A quarter turn from `start` (radians, counter-clockwise) in `pieces` straight pieces."""
+    angles = [start + math.pi / 2 * i / pieces for i in range(pieces + 1)]
+    return [(cx + r * math.cos(angle), cy + r * math.sin(angle)) for angle in angles]
 
 
 def outline(shape):
@@ -126,7 +132,7 @@ def fill(pixels, width, height, corners, color):
 
 def render(sprite, size, backdrop, share):
     """The sprite centred in a square of `size` pixels, its box `share` of the side."""
-    background = [c * parse_color(backdrop)[3] for c in parse_color(backdrop)] if backdrop else [0.0] * 4
+    background = premultiplied(parse_color(backdrop)) if backdrop else [0.0] * 4
     pixels = [[list(background) for _ in range(size)] for _ in range(size)]
     scale = share * size / max(sprite["width"], sprite["height"])
     left = (size - sprite["width"] * scale) / 2
