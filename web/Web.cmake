@@ -1,5 +1,6 @@
 # The browser build (emscripten): the libraries below the engine, and the site the game is
-# served from (build/web/site: the page, storypick.js, .wasm and .data).
+# served from (build/web/site: the page, storypick.js, .wasm and .data, the web app's manifest
+# and icons, and the service worker that keeps them for playing offline).
 
 # The libraries scripts/setup --web builds from Debian's sources. Each archive is linked by its
 # full path: emscripten reads -lSDL2_mixer as a request for its own port, which downloads.
@@ -23,6 +24,9 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # The font the desktop takes from the system travels with the assets.
 set(STORYPICK_WEB_FONT /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf)
 
+# emscripten runs on Python, so it is there; the service worker is written with it.
+find_program(STORYPICK_PYTHON python3 REQUIRED)
+
 function(storypick_site target)
   set(site ${CMAKE_BINARY_DIR}/site)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX .js)
@@ -43,6 +47,13 @@ function(storypick_site target)
   file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/site/*)
   add_custom_target(${target}_page ALL COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${site})
+  # The service worker lists every file at the top of the site with its hash, so it is written
+  # after the link and the page copy, on every build (the file changes only when the site did).
+  add_custom_target(${target}_worker ALL
+    COMMAND ${STORYPICK_PYTHON} ${CMAKE_SOURCE_DIR}/web/write_service_worker.py
+      ${CMAKE_SOURCE_DIR}/web/service-worker.js.in ${site}
+    VERBATIM)
+  add_dependencies(${target}_worker ${target} ${target}_page)
   # The assets are packed at link time, so a changed asset relinks.
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files} ${STORYPICK_WEB_FONT})

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the game's music loop, assets/Audio/Music.wav, with nothing but the standard library.
+"""Writes the game's music loop, assets/Audio/Music.ogg.
 
 A light, bouncy tune for a story game: eight bars in C major over I - vi - IV - V, a soft
 bell-like melody, a plucked bass and quiet chord swells. Every note is rendered into one
 buffer and whatever rings past the end wraps round to the start, so the loop has no seam.
-Run it after changing the tune; the output is committed.
+The samples are rendered with the standard library alone and compressed to Ogg Vorbis by
+oggenc (Debian's vorbis-tools: apt-get install vorbis-tools), as the browser build downloads
+every asset: the uncompressed loop would be a third of the whole site. Run it after changing
+the tune; the output is committed.
 
     python3 tools/audio/make_music.py
 """
@@ -12,15 +15,19 @@ Run it after changing the tune; the output is committed.
 import array
 import math
 import pathlib
-import wave
+import shutil
+import subprocess
+import sys
 
-OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Audio" / "Music.wav"
+OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Audio" / "Music.ogg"
 
 RATE = 22050
 BPM = 108
 BEAT = 60 / BPM
 BARS = 8
 LENGTH = int(round(BARS * 4 * BEAT * RATE))
+# Vorbis quality, -1 to 10: 4 gives about 24 kbit/s, some 50 KB for the loop (the WAV was 784 KB).
+QUALITY = 4
 
 # Two bars per chord, as MIDI notes.
 CHORDS = [[60, 64, 67], [57, 60, 64], [53, 57, 60], [55, 59, 62]]
@@ -104,13 +111,20 @@ def render():
     return array.array("h", (int(v * scale) for v in buffer))
 
 
+def encode(samples):
+    """Compresses 16-bit mono samples into OUT. A fixed stream serial number (oggenc picks a
+    random one) makes the same tune give the same bytes, so an unchanged loop shows no diff."""
+    if shutil.which("oggenc") is None:
+        sys.exit("make_music.py: oggenc not found; install Debian's vorbis-tools")
+    raw = ["--raw", "--raw-bits", "16", "--raw-chan", "1", "--raw-rate", str(RATE),
+           "--raw-endianness", "1" if sys.byteorder == "big" else "0"]
+    command = ["oggenc", "--quiet", "--quality", str(QUALITY), "--serial", "1", *raw, "--output", str(OUT), "-"]
+    subprocess.run(command, input=samples.tobytes(), check=True)
+
+
 def main():
     OUT.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(OUT), "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(render().tobytes())
+    encode(render())
 
 
 if __name__ == "__main__":

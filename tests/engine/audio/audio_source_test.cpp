@@ -133,6 +133,19 @@ TEST_F(AudioSourceTest, WithADeviceTheSourcePlaysOnAChannelAndMuteSilencesIt) {
   EXPECT_FALSE(Mix_Playing(channel));
 }
 
+// The game's music is Ogg Vorbis: the mixer the game links decodes it, and the whole loop.
+TEST_F(AudioSourceTest, TheGamesMusicDecodesToItsWholeLoop) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const AudioClip music("Music", STORYPICK_SOURCE_DIR "/assets/Audio/Music.ogg");
+  const Mix_Chunk* samples = music.Samples();
+  ASSERT_NE(samples, nullptr);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+  const double seconds = samples->alen / (double(rate) * channels * SDL_AUDIO_BITSIZE(format) / 8);
+  EXPECT_NEAR(seconds, 8 * 4 * 60.0 / 108, 0.01) << "eight bars of four beats at 108 a minute";
+}
+
 TEST_F(AudioSourceTest, ASoundThatDoesNotDecodeIsReportedOnceAndPlaysSilently) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
   source->clip = Resources::Load<AudioClip>("Audio/Broken");

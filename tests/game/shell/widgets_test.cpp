@@ -60,7 +60,7 @@ class WidgetsTest : public testing_support::UiFixture {
     engine::Engine::Instance().OpenBatch();
     engine::GameObject* object = engine::GameObject::Create("SoundManager");
     auto* source = object->AddComponent<engine::AudioSource>();
-    source->clip = std::make_shared<engine::AudioClip>("Music", STORYPICK_SOURCE_DIR "/assets/Audio/Music.wav");
+    source->clip = std::make_shared<engine::AudioClip>("Music", STORYPICK_SOURCE_DIR "/assets/Audio/Music.ogg");
     source->loop = true;
     auto* music = object->AddComponent<SoundManager>();
     engine::Engine::Instance().CloseBatch();
