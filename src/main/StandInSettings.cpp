@@ -22,7 +22,8 @@ bool StandInSettings::Apply(const std::string& spec, std::string& error) {
     const auto equals = pair.find('=');
     const std::string key = Trim(pair.substr(0, equals));
     if (equals == std::string::npos || key.empty()) {
-      error = "'" + Trim(pair) + "' is not a key=value pair";
+      const std::string written = Trim(pair);
+      error = "'" + written + "' is not a key=value pair";
       return false;
     }
     parsed[key] = Trim(pair.substr(equals + 1));
