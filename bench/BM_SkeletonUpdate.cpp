@@ -30,15 +30,15 @@ json BoneTimelines(int bone, float sign) {
 std::shared_ptr<const engine::SkeletonData> MakeSkeleton(int count) {
   json bones = json::array({{{"name", "b0"}}});
   for (int i = 1; i < count; ++i)
-    bones.push_back({{"name", "b" + std::to_string(i)}, {"parent", "b" + std::to_string((i - 1) / 3)}, {"x", 0.3}, {"rotation", 5}});
+    bones.push_back({{"name", std::string("b").append(std::to_string(i))}, {"parent", std::string("b").append(std::to_string((i - 1) / 3))}, {"x", 0.3}, {"rotation", 5}});
   json slots = json::array(), skin = json::object();
   json walk = json::object(), wave = json::object(), walkSlots = json::object(), waveSlots = json::object();
   for (int i = 0; i < count; ++i) {
-    const std::string bone = "b" + std::to_string(i);
+    const std::string bone = std::string("b").append(std::to_string(i));
     walk[bone] = BoneTimelines(i, 1);
     wave[bone] = BoneTimelines(i, -1);
     if (i % 4 != 0) continue;
-    const std::string slot = "s" + std::to_string(i);
+    const std::string slot = std::string("s").append(std::to_string(i));
     slots.push_back({{"name", slot}, {"bone", bone}, {"attachment", "shape"}});
     skin[slot]["shape"] = {{"type", "rectangle"}, {"x", 0}, {"y", 0}, {"width", 0.2}, {"height", 0.1}, {"color", "#808080"}};
     walkSlots[slot]["color"] = json::array({{{"time", 0}, {"color", "#ffffff"}}, {{"time", 1}, {"color", "#ff0000"}}});

@@ -23,7 +23,7 @@ void BM_TweenUpdate(benchmark::State& state) {
   engine::TweenManager& tweens = engine::TweenManager::Instance();
   tweens.KillAll();
   std::vector<engine::Transform*> targets;
-  for (int i = 0; i < 100; ++i) targets.push_back(engine::GameObject::Create("t" + std::to_string(i))->transform());
+  for (int i = 0; i < 100; ++i) targets.push_back(engine::GameObject::Create(std::string("t").append(std::to_string(i)))->transform());
   for (int i = 0; i < state.range(0); ++i) {
     engine::Transform* t = targets[i % targets.size()];
     switch (i % 4) {

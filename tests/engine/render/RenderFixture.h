@@ -42,7 +42,7 @@ inline bool Near(SDL_Color c, int r, int g, int b, int tolerance = 3) {
 }
 
 inline std::string Describe(SDL_Color c) {
-  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
+  return std::string("(").append(std::to_string(c.r)) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
          std::to_string(c.a) + ")";
 }
 

@@ -40,7 +40,7 @@ using TweenAllocationTest = tween_test::TweenFixture;
 TEST_F(TweenAllocationTest, UpdatingAThousandTweensAllocatesNothing) {
   const long atStart = allocations;
   std::vector<Transform*> targets;
-  for (int i = 0; i < 100; ++i) targets.push_back(GameObject::Create("t" + std::to_string(i))->transform());
+  for (int i = 0; i < 100; ++i) targets.push_back(GameObject::Create(std::string("t").append(std::to_string(i)))->transform());
   for (int i = 0; i < 1000; ++i) {
     Transform* t = targets[i % targets.size()];
     switch (i % 4) {
