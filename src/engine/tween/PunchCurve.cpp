@@ -38,6 +38,14 @@ double PunchCurve::SegmentDuration(int segment) const { return unit_ * (segment 
 
 int PunchCurve::SegmentAt(double time, int near) const {
   int segment = std::clamp(near, 0, segments_ - 1);
+  // Usually the segment of the last frame or the next one. A long punch has many short early
+  // segments a frame can cross by the thousand: segment s starts at unit * s(s+1)/2, so the
+  // root of that quadratic lands on it, and the steps below only mend its rounding.
+  const bool nearHolds = time >= SegmentStart(segment) && (segment == segments_ - 1 || time < SegmentStart(segment + 1));
+  if (!nearHolds && unit_ > 0) {
+    const double root = (std::sqrt(1 + 8 * std::max(0.0, time) / unit_) - 1) / 2;
+    segment = static_cast<int>(std::clamp(std::floor(root), 0.0, static_cast<double>(segments_ - 1)));
+  }
   while (segment > 0 && time < SegmentStart(segment)) --segment;
   while (segment < segments_ - 1 && time >= SegmentStart(segment + 1)) ++segment;
   return segment;

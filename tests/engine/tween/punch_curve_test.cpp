@@ -60,6 +60,12 @@ TEST(PunchCurveTest, FindsTheSegmentPlayingAtAnyTimeIncludingItsBoundaries) {
   const PunchCurve longOne({1, 1, 0}, 1000, 10, 1);  // ten thousand segments
   EXPECT_EQ(longOne.SegmentAt(longOne.SegmentStart(7777)), 7777);
   EXPECT_EQ(longOne.SegmentAt(longOne.SegmentStart(7777) - 1e-9, 9000), 7776) << "searching backwards";
+  // Whatever segment a frame last played, each boundary and middle lands on its own segment.
+  for (int i = 0; i < longOne.segmentCount(); ++i)
+    for (int near : {0, i - 1, i + 1, longOne.segmentCount() - 1}) {
+      ASSERT_EQ(longOne.SegmentAt(longOne.SegmentStart(i), near), i) << "from " << near;
+      ASSERT_EQ(longOne.SegmentAt(longOne.SegmentStart(i) + longOne.SegmentDuration(i) / 2, near), i) << "from " << near;
+    }
 }
 
 TEST(PunchCurveTest, EndsAtExactlyZeroOffset) {
