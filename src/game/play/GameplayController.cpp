@@ -14,6 +14,7 @@
 #include "game/play/Situation.h"
 #include "game/play/SituationManager.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/TransitionLevel.h"
 #include "sdk/analytics/Analytics.h"
 
@@ -135,6 +136,7 @@ void GameplayController::TransitionSituationFadeOut() {
 void GameplayController::ShowPopupNextLevel() { StartCoroutine(IEShowPopupNextLevel()); }
 
 engine::Routine GameplayController::IEShowPopupNextLevel() {
+  SoundManager::Play(SoundEffect::Complete);
   if (EndsOnFade(CurrentLevel())) {
     TransitionSituationFadeIn();
     co_await engine::WaitForSeconds(kFadeEndSeconds);
@@ -177,6 +179,7 @@ void GameplayController::ShowPopupWinGame() {
 void GameplayController::GameOver() {
   if (timeCountDown) timeCountDown->startCountDown = true;
   ShowPopupEndGame();
+  SoundManager::Play(SoundEffect::Popup);
 }
 
 void GameplayController::ShowPopupEndGame() { Show(popupEndGame, true); }

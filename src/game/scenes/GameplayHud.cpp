@@ -18,6 +18,7 @@
 #include "game/scenes/UiParts.h"
 #include "game/shell/CutOutMaskUI.h"
 #include "game/shell/SwitchToggle.h"
+#include "game/shell/TapSound.h"
 
 namespace game {
 
@@ -153,6 +154,7 @@ void GameplayHud::BuildSoundSwitch(GameObject* content) {
   switcher->iconSoundOn = MenuParts::UiSprite("IconSoundOn");
   switcher->iconSoundOff = MenuParts::UiSprite("IconSoundOff");
   switcher->iconSound = icon;
+  object->AddComponent<TapSound>();  // after the switch, so turning sound on is heard
 }
 
 // A glow with a ring of stars that bursts out where the story ends, pulses, and closes.
