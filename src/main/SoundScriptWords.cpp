@@ -31,7 +31,8 @@ std::optional<nlohmann::json> SoundsJson() {
 std::optional<nlohmann::json> MusicJson() {
   const SoundManager* manager = SoundManager::instance.get();
   const engine::AudioSource* music = manager ? manager->musicSource.get() : nullptr;
-  return music && music->isPlaying() && !music->mute;
+  if (!music || !music->isPlaying()) return "stopped";
+  return music->mute ? "muted" : "playing";
 }
 
 }  // namespace
