@@ -266,4 +266,27 @@ TEST_F(AudioSourceTest, WithADeviceAOneShotPlaysOverTheClipAndStopsWithTheSource
   EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// The effects are short and light: each decodes with the mixer the game links, lasts under a
+// second and a half, and its file stays small for the browser's download.
+TEST_F(AudioSourceTest, TheGamesEffectsDecodeShortAndSmall) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  int effects = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(STORYPICK_SOURCE_DIR "/assets/Audio")) {
+    if (entry.path().stem() == "Music") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    const AudioClip effect(entry.path().stem().string(), entry.path());
+    const Mix_Chunk* samples = effect.Samples();
+    ASSERT_NE(samples, nullptr);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    const double seconds = samples->alen / (double(rate) * channels * SDL_AUDIO_BITSIZE(format) / 8);
+    EXPECT_GT(seconds, 0.05);
+    EXPECT_LT(seconds, 1.5);
+    EXPECT_LT(entry.file_size(), 10000u);
+    ++effects;
+  }
+  EXPECT_EQ(effects, 8);
+}
+
 }  // namespace
