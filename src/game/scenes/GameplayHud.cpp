@@ -32,9 +32,9 @@ namespace {
 constexpr float kCornerButtonsY = -330;
 constexpr float kRingSize = 300;
 constexpr float kRingHole = 214;
-constexpr float kSwitchTravel = 60;
+constexpr float kSwitchTravel = 60;  // the handle's offset either side of the track's middle
 // Where the hint hand's fingertip is on its picture, 0..1 from the bottom-left.
-constexpr Vector2 kFingertip{80.0f / 180, 226.0f / 230};  // the handle's offset either side of the track's middle
+constexpr Vector2 kFingertip{80.0f / 180, 226.0f / 230};
 // The level-end burst: stars on a ring round a glow, in world units, over the story.
 constexpr int kBurstStars = 8;
 constexpr float kBurstRadius = 2.6f;
@@ -161,7 +161,7 @@ void GameplayHud::BuildSoundSwitch(GameObject* content) {
   engine::Image* icon = MenuParts::Picture(UiParts::Place("IconSound", content, UiParts::kCentre, UiParts::kCentre, {-250, -40}, {120, 120}),
                                            "IconSoundOff");
   icon->color = UiParts::kInk;
-  UiParts::Label(UiParts::Place("TextSound", content, UiParts::kCentre, UiParts::kCentre, {-30, -40}, {240, 100}), "Music", 64);
+  UiParts::Label(UiParts::Place("TextSound", content, UiParts::kCentre, UiParts::kCentre, {-30, -40}, {240, 100}), "Sound", 64);
 
   GameObject* object = UiParts::Place("ToggleSound", content, UiParts::kCentre, UiParts::kCentre, {220, -40}, {220, 100});
   auto* toggle = object->AddComponent<engine::Toggle>();
