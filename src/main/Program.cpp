@@ -24,6 +24,7 @@
 #include "main/ProgramPaths.h"
 #include "main/ScreenshotCommand.h"
 #include "main/ScriptBuiltins.h"
+#include "main/SoundScriptWords.h"
 #include "main/StandInSetup.h"
 #include "main/UiScriptWords.h"
 
@@ -77,6 +78,7 @@ void Program::RegisterScriptWords(ScriptVocabulary& vocabulary) {
   ScriptBuiltins::Register(vocabulary);
   ScreenshotCommand::Register(vocabulary);
   UiScriptWords::Register(vocabulary);
+  SoundScriptWords::Register(vocabulary);
   StandInSetup::RegisterScriptWords(vocabulary);
 }
 
@@ -84,6 +86,7 @@ Program::Program(Options options) : options_(std::move(options)) {
   RegisterScriptWords(vocabulary_);
   UiScriptWords::ListIn(snapshot_);
   GameplayScriptWords::ListIn(snapshot_);
+  SoundScriptWords::ListIn(snapshot_);
   snapshot_.SetLevelSource(PlayedLevel, PlayedSituation);
   RegisterTemplates();
   RegisterScenes();

@@ -227,6 +227,29 @@ def shifted(shapes, dx, dy):
     return moved
 
 
+def grown(shape, by):
+    """The same rounded rectangle or ellipse, `by` larger all round: its outline when drawn under it."""
+    shape = dict(shape, x=shape["x"] - by, y=shape["y"] - by, width=shape["width"] + 2 * by,
+                 height=shape["height"] + 2 * by)
+    if "radius" in shape:
+        shape["radius"] += by
+    return shape
+
+
+def hint_hand():
+    """The first-time hint's pointing hand, drawn like the characters: soft skin under a dark
+    outline, its index finger up; the fingertip is at (80, 226), the top of the box."""
+    skin, sleeve = "#ffdcc2", BLUE
+    parts = [rounded(44, 0, 112, 34, 14, sleeve),
+             rounded(38, 26, 124, 108, 44, skin),
+             rounded(96, 74, 70, 62, 30, skin),
+             ellipse(16, 54, 62, 46, skin),
+             rounded(60, 104, 40, 118, 20, skin)]
+    outline = [grown(part, 7) for part in parts]
+    shine = [rounded(70, 150, 12, 52, 6, "#ffffff70")]
+    return outline + parts + shine
+
+
 def card(name, width, height, radius, face=WHITE):
     write(name, width, height, [rounded(0, 0, width, height - 16, radius, SHADE),
                                 rounded(0, 16, width, height - 16, radius, face)])
@@ -268,6 +291,9 @@ def main():
     write("SwitchKnob", 84, 84, [circle(42, 38, 38, SHADE), circle(42, 44, 38, WHITE)])
 
     write("Disc", 300, 300, [circle(150, 150, 150, WHITE)])
+    write("HintHand", 180, 230, hint_hand())
+    # A short message on a popup, in a soft pill under the text.
+    write("Toast", 600, 96, [rounded(0, 0, 600, 88, 44, SHADE), rounded(0, 8, 600, 88, 44, "#ffe9b3")])
     card("PanelPopup", 860, 1080, 70)
     card("PanelSetting", 800, 620, 70)
     card("PanelComplete", 880, 1280, 80, CREAM)

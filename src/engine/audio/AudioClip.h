@@ -10,8 +10,9 @@ struct Mix_Chunk;
 namespace engine {
 
 // A sound loaded by resource path ("Audio/Music"), from an OGG or WAV file. The file is checked
-// when the clip is loaded; its samples are decoded the first time it plays with a sound device
-// open, so a run without one (headless, or a machine with no audio) never decodes anything.
+// when the clip is loaded; it is decoded only once it plays with a sound device open, so a run
+// without one (headless, or a machine with no audio) never decodes anything. A source plays it
+// held whole (its samples, decoded once: short effects) or streamed from the file (the music).
 class AudioClip {
  public:
   static constexpr std::string_view extensions[] = {".ogg", ".wav"};

@@ -14,20 +14,33 @@ void AudioSource::Play() {
   Stop();
   playing_ = true;
   owner_ = AudioSystem::NewOwner();
-  channel_ = AudioSystem::PlayOn(clip->Samples(), loop, owner_);
+  channel_ = streamed ? AudioSystem::PlayStream(clip->file(), loop, owner_)
+                      : AudioSystem::PlayOn(clip->Samples(), loop, owner_);
   appliedVolume_ = -1;
   ApplyVolume();
 }
 
 void AudioSource::Stop() {
-  if (AudioSystem::IsPlaying(channel_, owner_)) Mix_HaltChannel(channel_);
-  channel_ = -1;
+  AudioSystem::Halt(channel_, owner_);
+  channel_ = AudioSystem::kSilent;
   playing_ = false;
+  for (const Shot& shot : shots_) AudioSystem::Halt(shot.channel, shot.owner);
+  shots_.clear();
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& shot, float volumeScale) {
+  const int level = Level(volumeScale);
+  if (!shot || level <= 0) return;
+  AudioSystem::CountHeard(shot->name());
+  const uint64_t owner = AudioSystem::NewOwner();
+  const int channel = AudioSystem::PlayOn(shot->Samples(), false, owner);
+  AudioSystem::SetVolume(channel, owner, level);
+  if (channel != AudioSystem::kSilent) shots_.push_back({channel, owner});
 }
 
 bool AudioSource::isPlaying() const {
   if (!playing_) return false;
-  if (channel_ < 0) return true;  // silent: no device, so no end to hear
+  if (channel_ == AudioSystem::kSilent) return true;  // silent: no device, so no end to hear
   return AudioSystem::IsPlaying(channel_, owner_);
 }
 
@@ -36,10 +49,14 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Update() {
-  if (channel_ >= 0 && !AudioSystem::IsPlaying(channel_, owner_)) {
-    channel_ = -1;
+  if (channel_ != AudioSystem::kSilent && !AudioSystem::IsPlaying(channel_, owner_)) {
+    channel_ = AudioSystem::kSilent;
     playing_ = false;
   }
+  std::erase_if(shots_, [this](const Shot& shot) {
+    if (mute) AudioSystem::Halt(shot.channel, shot.owner);
+    return mute || !AudioSystem::IsPlaying(shot.channel, shot.owner);
+  });
   ApplyVolume();
 }
 
@@ -49,18 +66,19 @@ void AudioSource::OnDestroy() { Stop(); }
 
 // While the game is paused (minimised, or an advert on screen) its sound holds too.
 void AudioSource::OnApplicationPause(bool paused) {
-  if (!AudioSystem::IsPlaying(channel_, owner_)) return;
-  if (paused)
-    Mix_Pause(channel_);
-  else
-    Mix_Resume(channel_);
+  AudioSystem::Pause(channel_, owner_, paused);
+  for (const Shot& shot : shots_) AudioSystem::Pause(shot.channel, shot.owner, paused);
+}
+
+int AudioSource::Level(float scale) const {
+  if (mute) return 0;
+  return static_cast<int>(std::lround(std::clamp(volume * scale, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 void AudioSource::ApplyVolume() {
-  if (!AudioSystem::IsPlaying(channel_, owner_)) return;
-  const int level = mute ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  if (level == appliedVolume_) return;
-  Mix_Volume(channel_, level);
+  const int level = Level();
+  if (level == appliedVolume_ || !AudioSystem::IsPlaying(channel_, owner_)) return;
+  AudioSystem::SetVolume(channel_, owner_, level);
   appliedVolume_ = level;
 }
 

@@ -2,19 +2,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
-// Plays a clip from a scene object: music, or an effect. Its flags mean the same with and
+// Plays a clip from a scene object: music, or effects. Its flags mean the same with and
 // without a sound device; without one (headless, or no audio on the machine) it is silent.
 class AudioSource : public Component {
  public:
   std::shared_ptr<const AudioClip> clip;
   bool loop = false;
   bool playOnAwake = true;  // plays whenever the object is shown
+  // Streamed from its file as it plays, never held whole: for music, which is long. The mixer
+  // has one stream, so a streamed source that plays takes it over from another.
+  bool streamed = false;
   // A muted source plays on, silently, so unmuting brings the sound back where it has got to.
   // Changes to mute and volume are heard from this component's next Update.
   bool mute = false;
@@ -23,10 +27,15 @@ class AudioSource : public Component {
   // Plays the clip from its start (again, if it is playing). Without a clip, nothing happens.
   void Play();
   void Stop();
+  // Plays `shot` once, over whatever the source plays, at the source's volume times
+  // `volumeScale`: an effect. A muted source plays none (and muting it silences those
+  // playing). It plays to its end unless the source stops, and holds while the game is paused.
+  void PlayOneShot(const std::shared_ptr<const AudioClip>& shot, float volumeScale = 1);
   // From Play until Stop, or until a clip that does not loop has played to its end. Without a
   // device the clip's length is not known (it is never decoded), so it plays until stopped.
   bool isPlaying() const;
-  // The mixer channel it is heard on; -1 while silent or stopped.
+  // The mixer channel the clip is heard on (AudioSystem::kStream when streamed);
+  // AudioSystem::kSilent while silent or stopped.
   int channel() const { return channel_; }
 
   void OnEnable() override;
@@ -36,12 +45,19 @@ class AudioSource : public Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  struct Shot {
+    int channel;
+    uint64_t owner;
+  };
+
+  int Level(float scale = 1) const;
   void ApplyVolume();
 
   bool playing_ = false;  // the flag as the game sees it; the channel says what is heard
   int channel_ = -1;
   uint64_t owner_ = 0;
   int appliedVolume_ = -1;
+  std::vector<Shot> shots_;  // one-shots still playing
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 2048;  // samples per mix: about 46 ms, small enough for effects
-constexpr int kChannels = 16;     // music and a few effects at once
+constexpr int kChannels = 16;     // a few effects at once, beside the music's stream
 
 }  // namespace
 
@@ -44,6 +44,7 @@ void AudioSystem::Close() {
   State& s = state();
   if (s.open) {
     Mix_HaltChannel(-1);
+    FreeStream();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -51,20 +52,77 @@ void AudioSystem::Close() {
   s.open = false;
   s.failed = false;
   s.channelOwners.clear();
+  s.heard.clear();
 }
 
 int AudioSystem::PlayOn(Mix_Chunk* samples, bool loop, uint64_t owner) {
-  if (!Open() || !samples) return -1;
+  if (!Open() || !samples) return kSilent;
   const int channel = Mix_PlayChannel(-1, samples, loop ? -1 : 0);
-  if (channel < 0 || channel >= static_cast<int>(state().channelOwners.size())) return -1;
+  if (channel < 0 || channel >= static_cast<int>(state().channelOwners.size())) return kSilent;
   state().channelOwners[channel] = owner;
   return channel;
 }
 
-bool AudioSystem::IsPlaying(int channel, uint64_t owner) {
+int AudioSystem::PlayStream(const std::filesystem::path& file, bool loop, uint64_t owner) {
+  if (!Open()) return kSilent;
+  FreeStream();
+  State& s = state();
+  s.stream = Mix_LoadMUS(file.string().c_str());
+  if (!s.stream || Mix_PlayMusic(s.stream, loop ? -1 : 1) != 0) {
+    Debug::LogError(file.string() + ": " + Mix_GetError());
+    FreeStream();
+    return kSilent;
+  }
+  s.streamOwner = owner;
+  return kStream;
+}
+
+void AudioSystem::FreeStream() {
+  State& s = state();
+  if (s.stream) Mix_FreeMusic(s.stream);  // halts it first
+  s.stream = nullptr;
+  s.streamOwner = 0;
+}
+
+bool AudioSystem::Owns(int channel, uint64_t owner) {
   const State& s = state();
-  if (!s.open || channel < 0 || channel >= static_cast<int>(s.channelOwners.size())) return false;
-  return s.channelOwners[channel] == owner && Mix_Playing(channel);
+  if (!s.open) return false;
+  if (channel == kStream) return s.streamOwner == owner;
+  return channel >= 0 && channel < static_cast<int>(s.channelOwners.size()) && s.channelOwners[channel] == owner;
+}
+
+bool AudioSystem::IsPlaying(int channel, uint64_t owner) {
+  if (!Owns(channel, owner)) return false;
+  return channel == kStream ? Mix_PlayingMusic() != 0 : Mix_Playing(channel) != 0;
+}
+
+void AudioSystem::Halt(int channel, uint64_t owner) {
+  if (!IsPlaying(channel, owner)) return;
+  if (channel == kStream)
+    Mix_HaltMusic();
+  else
+    Mix_HaltChannel(channel);
+}
+
+void AudioSystem::SetVolume(int channel, uint64_t owner, int level) {
+  if (!IsPlaying(channel, owner)) return;
+  if (channel == kStream)
+    Mix_VolumeMusic(level);
+  else
+    Mix_Volume(channel, level);
+}
+
+void AudioSystem::Pause(int channel, uint64_t owner, bool paused) {
+  if (!IsPlaying(channel, owner)) return;
+  if (channel == kStream)
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  else
+    paused ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
+int AudioSystem::TimesHeard(const std::string& clipName) {
+  const auto found = state().heard.find(clipName);
+  return found == state().heard.end() ? 0 : found->second;
 }
 
 }  // namespace engine

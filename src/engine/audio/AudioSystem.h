@@ -1,17 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
 // The sound device, opened once, the first time something plays. Headless runs never open it,
 // and a machine without one plays silently: sources keep their flags either way, so the game
 // behaves the same with or without sound.
+//
+// A sound is heard on a mixer channel (a clip held whole, decoded once: the short effects) or on
+// the mixer's one music stream (a clip decoded from its file as it plays: the music). Both are
+// named by a channel number, the stream by kStream.
 class AudioSystem {
  public:
+  static constexpr int kSilent = -1;  // not heard: no device, no free channel, or stopped
+  static constexpr int kStream = -2;  // the music stream
+
   // Set by the program before anything plays when it runs without a window.
   static inline bool headless = false;
 
@@ -19,25 +30,46 @@ class AudioSystem {
   // open is reported once and not tried again.
   static bool Open();
   static bool isOpen() { return state().open; }
-  // Closes the device at the end of a run (and lets a later Open try again).
+  // Closes the device at the end of a run (and lets a later Open try again), and forgets what
+  // was heard.
   static void Close();
 
-  // Plays samples on a free channel for a source; returns the channel, or -1 if none is free.
-  // `owner` tells the source's plays apart, so a channel reused by another source is not
+  // Plays samples on a free channel for a source; returns the channel, or kSilent if none is
+  // free. `owner` tells the source's plays apart, so a channel reused by another source is not
   // taken for its own.
   static int PlayOn(Mix_Chunk* samples, bool loop, uint64_t owner);
-  // Whether the channel is still playing that owner's sound.
+  // Streams a sound file for a source on the music stream, in place of what it played: it is
+  // decoded as it plays, never held whole. Returns kStream, or kSilent without a device or if
+  // the file does not open (with an error line).
+  static int PlayStream(const std::filesystem::path& file, bool loop, uint64_t owner);
+  // Whether the channel (or the stream) is still playing that owner's sound.
   static bool IsPlaying(int channel, uint64_t owner);
+  // These do nothing unless the channel is playing that owner's sound.
+  static void Halt(int channel, uint64_t owner);
+  static void SetVolume(int channel, uint64_t owner, int level);  // 0..MIX_MAX_VOLUME
+  static void Pause(int channel, uint64_t owner, bool paused);
   static uint64_t NewOwner() { return ++state().lastOwner; }
+
+  // What the player has been given to hear, device or not: every one-shot played where it
+  // could be heard (not muted, volume above 0), by clip name, since the device was last closed.
+  // Tests and scripts read it, since a headless run has no device to listen to.
+  static void CountHeard(const std::string& clipName) { ++state().heard[clipName]; }
+  static int TimesHeard(const std::string& clipName);
+  static const std::map<std::string, int>& heard() { return state().heard; }
 
  private:
   struct State {
     bool open = false;
     bool failed = false;
     std::vector<uint64_t> channelOwners;
+    _Mix_Music* stream = nullptr;  // the file being streamed, freed when replaced or closed
+    uint64_t streamOwner = 0;
     uint64_t lastOwner = 0;
+    std::map<std::string, int> heard;
   };
   static State& state();
+  static bool Owns(int channel, uint64_t owner);
+  static void FreeStream();
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/MeshSeams.h"
+
 namespace engine {
 
 namespace {
@@ -97,7 +99,8 @@ Mesh MaskClipper::Inside(const Mesh& mesh, const MaskShape& mask) {
 }
 
 // What lies outside a convex mask is cut into disjoint convex pieces: the part beyond the first
-// edge, then of the rest the part beyond the second edge, and so on.
+// edge, then of the rest the part beyond the second edge, and so on. A piece's cut side then
+// holds corners of the pieces cut after it, so the seams are closed before the mesh is drawn.
 Mesh MaskClipper::Outside(const Mesh& mesh, const MaskShape& mask) {
   Mesh out;
   const std::vector<Vector2>& edges = mask.outline();
@@ -116,6 +119,7 @@ Mesh MaskClipper::Outside(const Mesh& mesh, const MaskShape& mask) {
       std::swap(rest, inner);
     }
   });
+  MeshSeams::Close(out);
   return out;
 }
 

@@ -21,6 +21,14 @@ void WritePositionX(Component& target, const Vector3& value) {
 Vector3 ReadScale(Component& target) { return AsTransform(target).localScale; }
 void WriteScale(Component& target, const Vector3& value) { AsTransform(target).localScale = value; }
 
+Vector3 ReadAnchored(Component& target) {
+  const Vector2 at = static_cast<RectTransform&>(target).anchoredPosition;
+  return {at.x, at.y, 0};
+}
+void WriteAnchored(Component& target, const Vector3& value) {
+  static_cast<RectTransform&>(target).anchoredPosition = {value.x, value.y};
+}
+
 Vector3 ReadAlpha(Component& target) { return {static_cast<Graphic&>(target).color.a, 0, 0}; }
 void WriteAlpha(Component& target, const Vector3& value) { static_cast<Graphic&>(target).color.a = value.x; }
 
@@ -44,6 +52,11 @@ Tween DOScale(Transform* target, Vector3 end, float duration) {
 Tween DOPunchScale(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
   return TweenManager::Instance().StartPunch(target, ReadScale, WriteScale,
                                              PunchCurve(punch, duration, vibrato, elasticity), duration);
+}
+
+Tween DOPunchAnchorPos(RectTransform* target, Vector2 punch, float duration, int vibrato, float elasticity) {
+  return TweenManager::Instance().StartPunch(target, ReadAnchored, WriteAnchored,
+                                             PunchCurve({punch.x, punch.y, 0}, duration, vibrato, elasticity), duration);
 }
 
 Tween DOFade(Graphic* target, float endAlpha, float duration) {

@@ -4,6 +4,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ Tween DOScale(Transform* target, Vector3 end, float duration);
 // Kicks the local scale by `punch` and swings back to it `vibrato` times a second (at least
 // twice), each swing against the kick scaled by `elasticity` (0..1). Ends where it started.
 Tween DOPunchScale(Transform* target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+// The same kick and swings for a UI object's anchoredPosition (x and y of `punch`): a shake.
+Tween DOPunchAnchorPos(RectTransform* target, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1);
 // The alpha of an image's (or any graphic's) colour; the colour itself stays.
 Tween DOFade(Graphic* target, float endAlpha, float duration);
 // A slider's value, set as the player would set it: listeners hear every step.

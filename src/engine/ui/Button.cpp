@@ -3,7 +3,10 @@
 namespace engine {
 
 void Button::OnPointerClick(PointerEventData&) {
-  if (interactable) onClick.Invoke();
+  if (interactable)
+    onClick.Invoke();
+  else
+    onClickRefused.Invoke();
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
  public:
   UiEvent<> onClick;
+  // Raised instead of onClick when it is tapped while not interactable, so a control that
+  // cannot be used now still answers the finger (a locked level shakes).
+  UiEvent<> onClickRefused;
 
   void OnPointerClick(PointerEventData& eventData) override;
 };

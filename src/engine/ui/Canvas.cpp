@@ -68,7 +68,8 @@ void Canvas::Draw(Renderer& renderer) const {
     if (const Mask* mask = node.object.GetComponent<Mask>(); mask && !mask->showMaskGraphic) return;
     context.SetMasks(node.masks);
     for (const auto& component : components)
-      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->Render(context, node.placement);
+      if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->color.a > 0)
+        graphic->Render(context, node.placement);
   });
 }
 

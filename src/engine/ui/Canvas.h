@@ -18,7 +18,8 @@ class Renderer;
 //
 // Canvases draw from the lowest sorting order up (equal orders in the order they were shown),
 // and the higher one takes the pointer first. A Canvas below another canvas is part of that
-// canvas's tree and adds nothing of its own.
+// canvas's tree and adds nothing of its own. A graphic whose colour is wholly clear is not
+// drawn, yet still takes hits: a clear image is an invisible touch or drop area.
 class Canvas : public Component {
  public:
   static constexpr Vector2 kReferenceResolution{1080, 1920};

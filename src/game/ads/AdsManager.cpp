@@ -30,4 +30,6 @@ void AdsManager::ShowRewardAd() {
   if (maxSdkAds) maxSdkAds->ShowRewardAd();
 }
 
+bool AdsManager::IsRewardAdReady() const { return maxSdkAds && maxSdkAds->IsRewardAdReady(); }
+
 }  // namespace game

@@ -30,6 +30,8 @@ class AdsManager : public engine::Component {
   // Shows a rewarded advert when one is ready, else does nothing; a granted reward comes back
   // as GameplayController::ReceivedReward.
   virtual void ShowRewardAd();
+  // Whether ShowRewardAd would show one now.
+  virtual bool IsRewardAdReady() const;
 
  private:
   engine::Ref<GoogleAdmob> googleAds;  // kept, never called: every advert goes through mediation

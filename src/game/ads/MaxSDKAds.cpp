@@ -197,8 +197,10 @@ void MaxSDKAds::InitializeRewardedAds() {
 void MaxSDKAds::LoadRewardedAd() { rewardedLoads.Load(); }
 
 // With nothing ready the tap does nothing at all: no load, no line.
+bool MaxSDKAds::IsRewardAdReady() const { return AdMediation::IsRewardedAdReady(RewardedAdUnitId); }
+
 void MaxSDKAds::ShowRewardAd() {
-  if (!AdMediation::IsRewardedAdReady(RewardedAdUnitId)) return;
+  if (!IsRewardAdReady()) return;
   AppOpenAdManager::ResumeFromAds = true;
   AdMediation::ShowRewardedAd(RewardedAdUnitId);
 }

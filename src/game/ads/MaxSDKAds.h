@@ -29,6 +29,7 @@ class MaxSDKAds : public engine::Component {
   void LoadInterstitial();
   void ShowInterstitialAd();
   void ShowRewardAd();
+  bool IsRewardAdReady() const;
   bool HasInternet();
   // Hooks for a loading indicator while waiting for a rewarded advert; nothing is shown.
   void UILoadingAds();

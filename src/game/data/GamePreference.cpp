@@ -25,4 +25,7 @@ int GamePreference::GetCurrentLevel() { return PlayerPrefs::GetInt(CurrentLevel)
 void GamePreference::SetSkinFemale(const std::string& skin) { PlayerPrefs::SetString(SkinFemale, skin); }
 std::string GamePreference::GetSkinFemale() { return PlayerPrefs::GetString(SkinFemale); }
 
+void GamePreference::SetHintShown(bool shown) { PlayerPrefs::SetInt(HintShown, shown ? 1 : 0); }
+bool GamePreference::GetHintShown() { return PlayerPrefs::GetInt(HintShown) == 1; }
+
 }  // namespace game

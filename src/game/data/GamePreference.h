@@ -13,6 +13,7 @@ class GamePreference {
   static inline const std::string CurrentLevel = "CurrentLevel";
   static inline const std::string SkinFemale = "SkinFemale";
   static inline const std::string SoundToggle = "SoundToggle";
+  static inline const std::string HintShown = "HintShown";  // 1 once the first-time hint has done its work
 
   static void SetSoundToggle(bool unlock);
   static bool GetSoundToggle();
@@ -24,6 +25,8 @@ class GamePreference {
   static int GetCurrentLevel();
   static void SetSkinFemale(const std::string& skin);
   static std::string GetSkinFemale();
+  static void SetHintShown(bool shown);
+  static bool GetHintShown();
 };
 
 }  // namespace game

@@ -28,12 +28,13 @@ engine::Text* CorrectProgress::TextNamed(const char* objectName) {
   return object ? object->GetComponent<engine::Text>() : nullptr;
 }
 
+// Each group marks the ends of its situations; a level of one situation has nothing to mark,
+// and the bar's own end says when it is won.
 void CorrectProgress::SetProgressGroupQuestion() {
   const LevelManager* level = LevelManager::Instance.get();
-  if (!level || (level->numberOfSituation != 2 && level->numberOfSituation != 3)) return;
-  const bool three = level->numberOfSituation == 3;
-  if (groupQuestion1) groupQuestion1->SetActive(!three);
-  if (groupQuestion2) groupQuestion2->SetActive(three);
+  if (!level || level->numberOfSituation < 1 || level->numberOfSituation > 3) return;
+  if (groupQuestion1) groupQuestion1->SetActive(level->numberOfSituation == 2);
+  if (groupQuestion2) groupQuestion2->SetActive(level->numberOfSituation == 3);
 }
 
 void CorrectProgress::SetTextLevel() {

@@ -6,6 +6,7 @@
 #include "game/items/Item.h"
 #include "game/play/GameplayController.h"
 #include "game/play/LevelManager.h"
+#include "game/shell/SoundManager.h"
 
 namespace game {
 
@@ -66,10 +67,11 @@ void ItemManager::HideItems() {
 }
 
 // Each offer walks the whole bar: items of other situations are hidden, and the walk stops at
-// the first item of this situation that finds the choice full.
+// the first item of this situation that finds the choice full. Items that pop up are heard.
 void ItemManager::ShowItemsChoice() {
   const LevelManager* level = LevelManager::Instance.get();
   if (!level) return;
+  bool offered = false;
   for (const auto& created : listItem) {
     Item* candidate = created ? created->GetComponent<Item>() : nullptr;
     if (!candidate) continue;
@@ -77,11 +79,13 @@ void ItemManager::ShowItemsChoice() {
       created->SetActive(false);
       continue;
     }
-    if (listItemChoice.size() >= kMaxOffered) return;
+    if (listItemChoice.size() >= kMaxOffered) break;
     engine::DOPunchScale(created->transform(), {0.3f, 0.3f, 0}, 0.2f, 10, 1);
     created->SetActive(true);
     listItemChoice.push_back(candidate);
+    offered = true;
   }
+  if (offered) SoundManager::Play(SoundEffect::Appear);
 }
 
 void ItemManager::ShowItemStatus(bool isGameOver, bool isReplay) { StartCoroutine(IEShowItemStatus(isGameOver, isReplay)); }
@@ -107,10 +111,12 @@ engine::Routine ItemManager::IEShowItemStatus(bool isGameOver, bool isReplay) {
     if (!offered) continue;
     const bool right = offered->CheckItemAnswer();
     if (right && offered->isSelected && offered->iconCorrect) {
+      SoundManager::Play(SoundEffect::Right);
       offered->AnimationItemChoice(*offered->iconCorrect->gameObject());
       if (offered->iconFail) offered->iconFail->gameObject()->SetActive(false);
     }
     if (!right && offered->isSelected && offered->iconFail) {
+      SoundManager::Play(SoundEffect::Wrong);
       offered->AnimationItemChoice(*offered->iconFail->gameObject());
       if (offered->iconCorrect) offered->iconCorrect->gameObject()->SetActive(false);
     }

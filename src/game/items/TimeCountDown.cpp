@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/ads/AdsManager.h"
 #include "game/play/GameplayController.h"
+#include "game/shell/SoundManager.h"
 
 namespace game {
 
@@ -27,11 +28,15 @@ void TimeCountDown::SetTimeCountDown() {
   if (iconTimeFill) iconTimeFill->fillAmount = 1;
 }
 
+// Every whole second the ring's number goes down is heard as a tick.
 void TimeCountDown::StartCountDown() {
   if (!iconTimeFill) return;
+  const long before = std::lrint(iconTimeFill->fillAmount * kSecondsInRing);
   const double left = iconTimeFill->fillAmount - speed * engine::Time::deltaTime;
   iconTimeFill->fillAmount = static_cast<float>(std::clamp(left, 0.0, 1.0));
-  if (txtTime) txtTime->text = std::to_string(std::lrint(iconTimeFill->fillAmount * kSecondsInRing));
+  const long seconds = std::lrint(iconTimeFill->fillAmount * kSecondsInRing);
+  if (seconds < before) SoundManager::Play(SoundEffect::Tick);
+  if (txtTime) txtTime->text = std::to_string(seconds);
   GameplayController* controller = GameplayController::Instance.get();
   if (txtTime && txtTime->text == kReplayOffered && controller && controller->btnReplay)
     controller->btnReplay->gameObject()->SetActive(true);

@@ -8,12 +8,14 @@
 #include "game/data/GameConstant.h"
 #include "game/data/GamePreference.h"
 #include "game/items/CorrectProgress.h"
+#include "game/items/PopupEndGame.h"
 #include "game/items/TimeCountDown.h"
 #include "game/play/CameraFollow.h"
 #include "game/play/LevelManager.h"
 #include "game/play/Situation.h"
 #include "game/play/SituationManager.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/TransitionLevel.h"
 #include "sdk/analytics/Analytics.h"
 
@@ -135,6 +137,7 @@ void GameplayController::TransitionSituationFadeOut() {
 void GameplayController::ShowPopupNextLevel() { StartCoroutine(IEShowPopupNextLevel()); }
 
 engine::Routine GameplayController::IEShowPopupNextLevel() {
+  SoundManager::Play(SoundEffect::Complete);
   if (EndsOnFade(CurrentLevel())) {
     TransitionSituationFadeIn();
     co_await engine::WaitForSeconds(kFadeEndSeconds);
@@ -177,6 +180,7 @@ void GameplayController::ShowPopupWinGame() {
 void GameplayController::GameOver() {
   if (timeCountDown) timeCountDown->startCountDown = true;
   ShowPopupEndGame();
+  SoundManager::Play(SoundEffect::Popup);
 }
 
 void GameplayController::ShowPopupEndGame() { Show(popupEndGame, true); }
@@ -206,9 +210,12 @@ engine::Routine GameplayController::IEReplay() {
 }
 
 // Needs the app object, a network and the ads facade; otherwise the popup and its count go on.
+// A tap that brings no advert (no network, no facade, none ready) is told so on the popup;
+// the countdown goes on either way.
 void GameplayController::Save() {
-  if (!GameManager::instance || !GameManager::instance->CheckInternet() || !AdsManager::Instance) return;
-  AdsManager::Instance->ShowRewardAd();
+  const bool allowed = GameManager::instance && GameManager::instance->CheckInternet() && AdsManager::Instance;
+  if ((!allowed || !AdsManager::Instance->IsRewardAdReady()) && PopupEndGame::instance) PopupEndGame::instance->ShowNoVideo();
+  if (allowed) AdsManager::Instance->ShowRewardAd();
 }
 
 // The countdown stays armed: it pauses with its hidden popup and runs again from a full ring

@@ -10,6 +10,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Toggle.h"
 #include "game/items/CorrectProgress.h"
+#include "game/items/FirstTimeHint.h"
 #include "game/items/PopupEndGame.h"
 #include "game/items/TimeCountDown.h"
 #include "game/play/GameplayController.h"
@@ -18,6 +19,7 @@
 #include "game/scenes/UiParts.h"
 #include "game/shell/CutOutMaskUI.h"
 #include "game/shell/SwitchToggle.h"
+#include "game/shell/TapSound.h"
 
 namespace game {
 
@@ -31,6 +33,8 @@ constexpr float kCornerButtonsY = -330;
 constexpr float kRingSize = 300;
 constexpr float kRingHole = 214;
 constexpr float kSwitchTravel = 60;  // the handle's offset either side of the track's middle
+// Where the hint hand's fingertip is on its picture, 0..1 from the bottom-left.
+constexpr Vector2 kFingertip{80.0f / 180, 226.0f / 230};
 // The level-end burst: stars on a ring round a glow, in world units, over the story.
 constexpr int kBurstStars = 8;
 constexpr float kBurstRadius = 2.6f;
@@ -48,6 +52,7 @@ GameplayController* GameplayHud::Build(const GameplayScene::Parts& parts) {
   controller->txtLevel =
       MenuParts::OutlinedLabel(UiParts::Place("TextLevel", canvas, UiParts::kTop, UiParts::kCentre, {0, -150}, {900, 170}), "Level", 110);
   BuildButtons(*controller, canvas);
+  BuildHintHand(canvas);
   engine::Image* fade = MenuParts::Cover("PanelTransitionSituation", canvas, UiParts::kInk);
   fade->color.a = 0;
   fade->gameObject()->SetActive(false);
@@ -69,6 +74,15 @@ void GameplayHud::BuildButtons(GameplayController& controller, GameObject* canva
   controller.btnSetting = setting;
 }
 
+// Over the items and under the popups: the hand of the first-time hint, its pivot on the
+// fingertip.
+void GameplayHud::BuildHintHand(GameObject* canvas) {
+  GameObject* hand = UiParts::Place("HintHand", canvas, UiParts::kCentre, kFingertip, {0, 0}, {180, 230});
+  MenuParts::Picture(hand, "HintHand");
+  hand->SetActive(false);
+  canvas->AddComponent<FirstTimeHint>()->hand = UiParts::RectOf(hand);
+}
+
 // A card over the dimmed story: the question, the five-second ring, Continue (a rewarded
 // advert) and, once the ring reads 2, Replay.
 void GameplayHud::BuildPopupEndGame(GameplayController& controller, GameObject* canvas) {
@@ -85,11 +99,21 @@ void GameplayHud::BuildPopupEndGame(GameplayController& controller, GameObject* 
   UiParts::RectOf(end->btnSave->gameObject()->child(0))->anchoredPosition.x += 45;
   MenuParts::Picture(UiParts::Place("IconVideo", end->btnSave->gameObject(), {0, 0.5f}, UiParts::kCentre, {75, 8}, {76, 76}),
                      "IconVideo");
+  end->noVideo = BuildNoVideo(card);
   engine::Button* replay = MenuParts::PillButton("ButtonReplay", card, UiParts::kCentre, {0, -420}, "ButtonPink", "Replay", 70);
   replay->gameObject()->SetActive(false);
   controller.btnReplay = replay;
   controller.popupEndGame = popup;
   popup->SetActive(false);
+}
+
+// Between the ring and Continue, shown for a moment when Continue finds no advert.
+GameObject* GameplayHud::BuildNoVideo(GameObject* card) {
+  GameObject* message = UiParts::Place("MessageNoVideo", card, UiParts::kCentre, UiParts::kCentre, {0, -104}, {540, 86});
+  MenuParts::Picture(message, "Toast");
+  UiParts::Label(UiParts::Place("TextNoVideo", message, UiParts::kCentre, UiParts::kCentre, {0, 4}, {520, 78}), "No video right now", 44);
+  message->SetActive(false);
+  return message;
 }
 
 // The ring is a disc drawn only outside a round hole: a grey track under the orange fill that
@@ -137,7 +161,7 @@ void GameplayHud::BuildSoundSwitch(GameObject* content) {
   engine::Image* icon = MenuParts::Picture(UiParts::Place("IconSound", content, UiParts::kCentre, UiParts::kCentre, {-250, -40}, {120, 120}),
                                            "IconSoundOff");
   icon->color = UiParts::kInk;
-  UiParts::Label(UiParts::Place("TextSound", content, UiParts::kCentre, UiParts::kCentre, {-30, -40}, {240, 100}), "Music", 64);
+  UiParts::Label(UiParts::Place("TextSound", content, UiParts::kCentre, UiParts::kCentre, {-30, -40}, {240, 100}), "Sound", 64);
 
   GameObject* object = UiParts::Place("ToggleSound", content, UiParts::kCentre, UiParts::kCentre, {220, -40}, {220, 100});
   auto* toggle = object->AddComponent<engine::Toggle>();
@@ -153,6 +177,7 @@ void GameplayHud::BuildSoundSwitch(GameObject* content) {
   switcher->iconSoundOn = MenuParts::UiSprite("IconSoundOn");
   switcher->iconSoundOff = MenuParts::UiSprite("IconSoundOff");
   switcher->iconSound = icon;
+  object->AddComponent<TapSound>();  // after the switch, so turning sound on is heard
 }
 
 // A glow with a ring of stars that bursts out where the story ends, pulses, and closes.

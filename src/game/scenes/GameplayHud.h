@@ -21,8 +21,10 @@ class GameplayHud {
 
  private:
   static void BuildButtons(GameplayController& controller, engine::GameObject* canvas);
+  static void BuildHintHand(engine::GameObject* canvas);
   static void BuildPopupEndGame(GameplayController& controller, engine::GameObject* canvas);
   static TimeCountDown* BuildCountdown(engine::GameObject* card);
+  static engine::GameObject* BuildNoVideo(engine::GameObject* card);
   static void BuildPanelSetting(GameplayController& controller, engine::GameObject* canvas);
   static void BuildSoundSwitch(engine::GameObject* content);
   static void BuildLevelEndAnimation(GameplayController& controller);

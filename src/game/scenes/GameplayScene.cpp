@@ -146,16 +146,17 @@ GameObject* GameplayScene::BuildItemBar(GameObject* canvas) {
   return row;
 }
 
-// The slot takes dropped answers; the badge on its corner counts them. It sits in the right
-// margin under the settings button, clear of the middle of the stage where the story plays.
+// The slot takes dropped answers and the counter on its corner counts them. Nothing in the
+// game drags an item yet, so both are there but clear: the slot is an invisible drop area in
+// the right margin under the settings button, and a level that drags needs only to give them a
+// look.
 void GameplayScene::BuildAnswerSlot(GameObject* canvas) {
   GameObject* slot = UiParts::Place("ItemSlot", canvas, {1, 1}, {1, 1}, {-60, -440}, {150, 150});
-  UiParts::Panel(slot, Color::FromBytes(255, 255, 255, 110), 40);
+  slot->AddComponent<engine::Image>()->color = Color::Clear();
   slot->AddComponent<ItemSlot>();
   GameObject* counter = UiParts::Place("GroupTextAnswer", slot, {1, 1}, UiParts::kCentre, {-14, -14}, {64, 64});
-  UiParts::Circle(counter, UiParts::kGood)->raycastTarget = false;
   counter->AddComponent<GroupTextAnswer>();
-  UiParts::Label(UiParts::Fill("TextAnswerCorrect", counter), "0", 30, Color::White());
+  UiParts::Label(UiParts::Fill("TextAnswerCorrect", counter), "0", 30, Color::Clear());
 }
 
 }  // namespace game

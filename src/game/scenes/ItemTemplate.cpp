@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/items/Item.h"
 #include "game/scenes/UiParts.h"
+#include "game/shell/TapSound.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ engine::GameObject* ItemTemplate::Build(engine::Transform* parent) {
   root->AddComponent<Item>();
   UiParts::Panel(root, engine::Color::White(), 44);
   root->AddComponent<engine::Button>();
+  root->AddComponent<TapSound>();
   UiParts::Place("Icon", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {160, 160})->AddComponent<engine::Image>();
   Mark("Tick", root, true);
   Mark("Cross", root, false);

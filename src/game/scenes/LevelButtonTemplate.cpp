@@ -5,6 +5,7 @@
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/UiParts.h"
 #include "game/shell/Map.h"
+#include "game/shell/TapSound.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ engine::GameObject* LevelButtonTemplate::Build(engine::Transform* parent) {
   UiParts::RectOf(root)->sizeDelta = {kCell, kCell};
   root->AddComponent<Map>()->unlock = false;
   auto* button = root->AddComponent<engine::Button>();
+  root->AddComponent<TapSound>();
 
   engine::GameObject* badge = UiParts::Place("Icon", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
   engine::Image* icon = MenuParts::Picture(badge, "LevelLocked", true);

@@ -40,12 +40,25 @@ void LoadingScene::BuildAppObjects() {
   AdsObjects::AddToAppObject(app);
   AdsObjects::BuildAdsObject();
   TransitionPanels::Build();
-  GameObject* music = GameObject::Create("SoundManager");
-  auto* source = music->AddComponent<engine::AudioSource>();
-  source->clip = engine::Resources::Load<engine::AudioClip>("Audio/Music");
-  source->loop = true;
-  source->volume = 0.6f;
-  music->AddComponent<SoundManager>();
+  BuildSound();
+}
+
+// The music streams from its file; the effects, short, are held whole, a little under the
+// music so they sit in it.
+void LoadingScene::BuildSound() {
+  GameObject* sound = GameObject::Create("SoundManager");
+  auto* music = sound->AddComponent<engine::AudioSource>();
+  music->clip = engine::Resources::Load<engine::AudioClip>("Audio/Music");
+  music->loop = true;
+  music->streamed = true;
+  music->volume = 0.6f;
+  auto* manager = sound->AddComponent<SoundManager>();
+  auto* effects = GameObject::Create("Effects", sound->transform())->AddComponent<engine::AudioSource>();
+  effects->playOnAwake = false;
+  effects->volume = 0.8f;
+  manager->effectsSource = effects;
+  for (size_t i = 0; i < kSoundEffectFiles.size(); ++i)
+    manager->effects[i] = engine::Resources::Load<engine::AudioClip>(std::string("Audio/") + kSoundEffectFiles[i]);
 }
 
 // The game's emblem and name over the bar that fills while the first level gets ready.

@@ -4,7 +4,7 @@ namespace game {
 
 // The first scene of the app: the title with its loading bar ("SliderLoading"), and the
 // objects that live for the whole run, made here once: the app object, the transition
-// controller with its panels, and the music.
+// controller with its panels, and the sound (music and effects).
 class LoadingScene {
  public:
   static constexpr const char* kName = "Loading";
@@ -14,6 +14,7 @@ class LoadingScene {
 
  private:
   static void BuildAppObjects();
+  static void BuildSound();
   static void BuildTitle();
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/scenes/UiParts.h"
+#include "game/shell/TapSound.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ engine::Button* MenuParts::PillButton(const std::string& name, engine::GameObjec
   auto* image = object->AddComponent<engine::Image>();
   image->sprite = face;
   auto* button = object->AddComponent<engine::Button>();
+  object->AddComponent<TapSound>();
   engine::GameObject* text =
       UiParts::Place(LabelName(name), object, UiParts::kCentre, UiParts::kCentre, {0, kPillLip / 2}, {size.x - 40, size.y - kPillLip});
   OutlinedLabel(text, label, fontSize)->outlineWidth = 3;
@@ -53,6 +55,7 @@ engine::Button* MenuParts::RoundButton(const std::string& name, engine::GameObje
   engine::GameObject* object = UiParts::Place(name, parent, anchor, UiParts::kCentre, position, {side, side});
   object->AddComponent<engine::Image>()->sprite = face;
   auto* button = object->AddComponent<engine::Button>();
+  object->AddComponent<TapSound>();
   const float iconSide = (side - kRoundLip) * kIconShare;
   Picture(UiParts::Place("Icon", object, UiParts::kCentre, UiParts::kCentre, {0, kRoundLip / 2}, {iconSide, iconSide}), icon);
   return button;

@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "game/data/AppData.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GamePreference.h"
 #include "game/shell/MapManager.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/TransitionLevel.h"
 
 namespace game {
@@ -15,6 +17,9 @@ namespace {
 
 // Later than the manager's numbering (0.1 s), since the saved state is read by level number.
 constexpr double kLoadDelay = 0.15;
+// A locked badge shakes sideways by this much (canvas units), briefly, as a head says no.
+constexpr engine::Vector2 kShake{18, 0};
+constexpr float kShakeSeconds = 0.4f;
 
 }  // namespace
 
@@ -26,6 +31,7 @@ void Map::Start() {
   }
   Invoke(&Map::LoadData, kLoadDelay);
   if (btnLevel) btnLevel->onClick.AddListener(this, &Map::LoadLevel);
+  if (btnLevel) btnLevel->onClickRefused.AddListener(this, &Map::ShakeLocked);
 }
 
 void Map::LoadData() {
@@ -62,6 +68,13 @@ void Map::LoadLevel() {
   AppData::nameScene = engine::SceneManager::GetActiveScene().name;
   GamePreference::SetCurrentLevelSelect(level);
   if (TransitionLevel::instance) TransitionLevel::instance->FadeTrasition(GameConstant::GAMEPLAY);
+}
+
+// A shake still under way goes on; each tap is heard.
+void Map::ShakeLocked() {
+  SoundManager::Play(SoundEffect::Locked);
+  if (!iconBtn || shake_.IsActive()) return;
+  shake_ = engine::DOPunchAnchorPos(iconBtn->rectTransform(), kShake, kShakeSeconds);
 }
 
 }  // namespace game

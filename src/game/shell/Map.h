@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,7 +10,8 @@
 namespace game {
 
 // One level button of the map. Its number comes from the MapManager; a moment later it reads
-// whether its level is unlocked and takes its look. A press starts that level afresh.
+// whether its level is unlocked and takes its look. A press starts that level afresh; a press
+// on a locked level shakes its badge with the lock's knock.
 class Map : public engine::Component {
  public:
   int level = 0;
@@ -26,6 +28,9 @@ class Map : public engine::Component {
   void UnlockLevelHandle();
   void SetIconButtonMap();
   void LoadLevel();
+  void ShakeLocked();
+
+  engine::Tween shake_;
 };
 
 }  // namespace game

@@ -20,12 +20,20 @@ void SoundManager::Awake() {
 // The saved setting is read once a run; afterwards only the sound switch changes it.
 void SoundManager::Start() {
   musicSource = GetComponent<engine::AudioSource>();
-  if (musicSource && engine::PlayerPrefs::HasKey(GamePreference::SoundToggle) && !GamePreference::GetSoundToggle())
-    musicSource->mute = true;
+  if (engine::PlayerPrefs::HasKey(GamePreference::SoundToggle) && !GamePreference::GetSoundToggle()) SetMuted(true);
 }
 
-void SoundManager::OnOffSound(bool mute) {
-  if (musicSource) musicSource->mute = !mute;
+void SoundManager::OnOffSound(bool mute) { SetMuted(!mute); }
+
+void SoundManager::Play(SoundEffect effect) {
+  SoundManager* manager = instance.get();
+  if (!manager || !manager->effectsSource) return;
+  manager->effectsSource->PlayOneShot(manager->effects[IndexOf(effect)]);
+}
+
+void SoundManager::SetMuted(bool muted) {
+  if (musicSource) musicSource->mute = muted;
+  if (effectsSource) effectsSource->mute = muted;
 }
 
 }  // namespace game

@@ -12,9 +12,9 @@
 
 namespace game {
 
-// The music switch. It is authored in its off look; switched on, its handle slides to the
+// The sound switch. It is authored in its off look; switched on, its handle slides to the
 // mirrored position and the background and icon take their on sprites. Every change is saved
-// and passed to the music source.
+// and passed to the sound manager, which mutes or plays music and effects alike.
 class SwitchToggle : public engine::Component {
  public:
   engine::Ref<engine::RectTransform> uiHandleRectTransform;  // authored at the off position

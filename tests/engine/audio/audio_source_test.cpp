@@ -176,4 +176,117 @@ TEST_F(AudioSourceTest, AMachineWithoutSoundIsToldOnceAndPlaysSilently) {
   EXPECT_TRUE(Logged("no sound device")) << log[0];
 }
 
+// The music streams: decoded from its file as it plays, on the mixer's music stream, never held
+// whole on a channel.
+TEST_F(AudioSourceTest, AStreamedSourcePlaysOnTheMusicStream) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const auto music = std::make_shared<const AudioClip>("Music", STORYPICK_SOURCE_DIR "/assets/Audio/Music.ogg");
+  source->clip = music;
+  source->streamed = true;
+  source->loop = true;
+  source->volume = 0.5f;
+  source->Play();
+  ASSERT_TRUE(AudioSystem::isOpen());
+  EXPECT_EQ(source->channel(), AudioSystem::kStream);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_Playing(-1), 0) << "no channel holds it";
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  source->mute = true;
+  Frame();
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_TRUE(source->isPlaying());
+  source->OnApplicationPause(true);
+  EXPECT_TRUE(Mix_PausedMusic());
+  Frame();
+  EXPECT_TRUE(source->isPlaying()) << "a paused stream still plays";
+  source->OnApplicationPause(false);
+  EXPECT_FALSE(Mix_PausedMusic());
+
+  // A second streamed source takes the stream over; the first is then silent.
+  auto* other = GameObject::Create("Other")->AddComponent<AudioSource>();
+  other->playOnAwake = false;
+  other->clip = music;
+  other->streamed = true;
+  other->Play();
+  Frame();
+  EXPECT_EQ(other->channel(), AudioSystem::kStream);
+  EXPECT_FALSE(source->isPlaying());
+  source->Stop();
+  EXPECT_TRUE(Mix_PlayingMusic()) << "stopping the first leaves the other's stream alone";
+  other->Stop();
+  EXPECT_FALSE(Mix_PlayingMusic());
+  DestroyImmediate(other->gameObject());
+  EXPECT_TRUE(log.empty());
+}
+
+// One-shots are what the game's effects are: counted as heard whether or not a device plays
+// them, unless the source is muted or silent.
+TEST_F(AudioSourceTest, OneShotsAreHeardUnlessTheSourceIsMuted) {
+  AudioSystem::headless = true;
+  const auto beep = Resources::Load<AudioClip>("Audio/Beep");
+  source->PlayOneShot(beep);
+  source->PlayOneShot(beep, 0.5f);
+  EXPECT_EQ(AudioSystem::TimesHeard("Beep"), 2);
+  source->mute = true;
+  source->PlayOneShot(beep);
+  source->mute = false;
+  source->volume = 0;
+  source->PlayOneShot(beep);
+  source->volume = 1;
+  source->PlayOneShot(beep, 0);
+  source->PlayOneShot(nullptr);
+  EXPECT_EQ(AudioSystem::TimesHeard("Beep"), 2);
+  EXPECT_EQ(AudioSystem::heard().size(), 1u);
+  EXPECT_FALSE(source->isPlaying()) << "a one-shot is not the source's own clip";
+  AudioSystem::Close();
+  EXPECT_EQ(AudioSystem::TimesHeard("Beep"), 0);
+}
+
+TEST_F(AudioSourceTest, WithADeviceAOneShotPlaysOverTheClipAndStopsWithTheSource) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  source->clip = Resources::Load<AudioClip>("Audio/Beep");
+  source->loop = true;
+  source->volume = 0.5f;
+  source->Play();
+  source->PlayOneShot(Resources::Load<AudioClip>("Audio/Beep"), 0.5f);
+  ASSERT_TRUE(AudioSystem::isOpen());
+  EXPECT_EQ(Mix_Playing(-1), 2) << "the clip and the shot";
+  int shot = -1;
+  for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+    if (Mix_Playing(channel) && channel != source->channel()) shot = channel;
+  ASSERT_GE(shot, 0);
+  EXPECT_EQ(Mix_Volume(shot, -1), MIX_MAX_VOLUME / 4);
+  source->mute = true;
+  Frame();
+  EXPECT_FALSE(Mix_Playing(shot)) << "muting silences the shot";
+  source->mute = false;
+  source->PlayOneShot(Resources::Load<AudioClip>("Audio/Beep"));
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  source->Stop();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// The effects are short and light: each decodes with the mixer the game links, lasts under a
+// second and a half, and its file stays small for the browser's download.
+TEST_F(AudioSourceTest, TheGamesEffectsDecodeShortAndSmall) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  int effects = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(STORYPICK_SOURCE_DIR "/assets/Audio")) {
+    if (entry.path().stem() == "Music") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    const AudioClip effect(entry.path().stem().string(), entry.path());
+    const Mix_Chunk* samples = effect.Samples();
+    ASSERT_NE(samples, nullptr);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    const double seconds = samples->alen / (double(rate) * channels * SDL_AUDIO_BITSIZE(format) / 8);
+    EXPECT_GT(seconds, 0.05);
+    EXPECT_LT(seconds, 1.5);
+    EXPECT_LT(entry.file_size(), 10000u);
+    ++effects;
+  }
+  EXPECT_EQ(effects, 8);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "TweenFixture.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
 using namespace engine;
@@ -40,6 +41,26 @@ TEST_F(UiTweenTest, SliderValueRunsFromWhereItIsAndListenersHearEachStep) {
   EXPECT_EQ(bar->value(), 1);
   EXPECT_TRUE(loaded);
   EXPECT_EQ(changes, 60);
+}
+
+// A shake: the punch kicks the anchored position out and swings back through it, ending exactly
+// where it began, and leaves the object's size and anchors alone.
+TEST_F(UiTweenTest, PunchingTheAnchoredPositionShakesItAndEndsWhereItBegan) {
+  auto* badge = GameObject::Create<RectTransform>("Badge")->GetComponent<RectTransform>();
+  badge->anchoredPosition = {10, 20};
+  badge->sizeDelta = {200, 200};
+  DOPunchAnchorPos(badge, {30, 0}, 0.5f, 10, 1);
+  float left = 10, right = 10;
+  for (int frame = 0; frame < 30; ++frame) {
+    RunSeconds(1.0 / 60);
+    left = std::min(left, badge->anchoredPosition.x);
+    right = std::max(right, badge->anchoredPosition.x);
+    EXPECT_EQ(badge->anchoredPosition.y, 20);
+  }
+  EXPECT_NEAR(right, 40, 0.5f) << "kicked the whole punch out";
+  EXPECT_LT(left, 0) << "and swung back past its place";
+  EXPECT_EQ(badge->anchoredPosition, (Vector2{10, 20}));
+  EXPECT_EQ(badge->sizeDelta, (Vector2{200, 200}));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <numbers>
+#include <cmath>
 
 #include "UiFixture.h"
 #include "engine/ui/Mask.h"
@@ -283,6 +285,46 @@ TEST_F(UiDrawingTest, MasksKeepChildrenInsideAndCutOutsOutside) {
   }
   EXPECT_EQ(EventSystem::RaycastTopmost(ScreenAt(0, 0)), inside) << "the shade takes no hits in its hole";
   EXPECT_EQ(EventSystem::RaycastTopmost(ScreenAt(0, 220)), overlay);
+}
+
+// A countdown ring: a disc drawn only outside a round hole, over a white card, swept by a radial
+// fill. The clipped pieces meet along many edges; a renderer that rounds their corners (the
+// software one the screenshots come from does, to half a pixel) must still leave no crack
+// between them for the card to show through.
+TEST_F(UiDrawingTest, ARingCutOutOfADiscShowsNoSeams) {
+  GameObject* canvas = MakeCanvas();
+  MakeBox("Card", canvas, {0, 0}, {900, 900}, Color::White());
+  GameObject* hole = MakeBox("Hole", canvas, {0, 0}, {428, 428});
+  hole->GetComponent<Image>()->raycastTarget = false;
+  auto* mask = hole->AddComponent<Mask>();
+  mask->shape = Mask::Shape::Ellipse;
+  mask->showMaskGraphic = false;
+  GameObject* disc = GameObject::Create<RectTransform>("Ring", hole->transform());
+  RectOf(disc)->sizeDelta = {600, 600};
+  auto* ring = disc->AddComponent<CutOut>();
+  ring->color = kRed;
+  ring->type = Image::Type::Filled;
+  ring->fillOrigin = static_cast<int>(Image::Origin360::Top);
+  for (const float amount : {1.0f, 0.5f, 0.3f}) {
+    ring->fillAmount = amount;
+    const Shot shot = Screenshot();
+    // The band between the hole (radius 107 pixels) and the disc's edge (150), a pixel clear of
+    // both, and clear of the fill's two straight ends.
+    int seams = 0, checked = 0;
+    for (int y = 480 - 150; y <= 480 + 150; ++y)
+      for (int x = 270 - 150; x <= 270 + 150; ++x) {
+        const float dx = x + 0.5f - 270, dy = 480 - (y + 0.5f);
+        const float radius = std::hypot(dx, dy);
+        float turn = std::atan2(dx, dy) / (2 * std::numbers::pi_v<float>);  // clockwise from the top
+        if (turn < 0) turn += 1;
+        const float edge = std::min(turn, amount - turn) * 2 * std::numbers::pi_v<float> * radius;
+        if (radius < 109 || radius > 148 || turn > amount || (amount < 1 && edge < 2)) continue;
+        ++checked;
+        if (!Near(shot.At(x, y), 255, 0, 0)) ++seams;
+      }
+    EXPECT_GT(checked, 28000 * amount) << "the band is checked whole";
+    EXPECT_EQ(seams, 0) << "pixels of the card showing through a ring filled " << amount;
+  }
 }
 
 TEST_F(UiDrawingTest, HigherCanvasesDrawOverLowerOnesAndButtonsShowTheirState) {

@@ -42,6 +42,8 @@ TEST_F(UiEventsTest, InactiveCoveredAndNonInteractableButtonsNeverGetTheClick) {
   MakeButton("Open", canvas, {300, 0}, {100, 100}, &open);
   Button* lockedButton = MakeButton("Locked", canvas, {300, 0}, {100, 100}, &locked);
   lockedButton->interactable = false;  // on top of Open: it swallows the press
+  int refused = 0;
+  lockedButton->onClickRefused.AddListener([&refused] { ++refused; });
 
   TapAt(FromCenter(-300, 0));
   TapAt(FromCenter(0, 0));
@@ -50,10 +52,12 @@ TEST_F(UiEventsTest, InactiveCoveredAndNonInteractableButtonsNeverGetTheClick) {
   EXPECT_EQ(covered, 0);
   EXPECT_EQ(locked, 0);
   EXPECT_EQ(open, 0) << "a button that cannot be pressed still hides what is under it";
+  EXPECT_EQ(refused, 1) << "and answers the tap it refuses";
 
   lockedButton->interactable = true;
   TapAt(FromCenter(300, 0));
   EXPECT_EQ(locked, 1);
+  EXPECT_EQ(refused, 1);
   GameObject::Find("Cover")->GetComponent<Image>()->raycastTarget = false;
   TapAt(FromCenter(0, 0));
   EXPECT_EQ(covered, 1) << "a graphic that takes no hits lets the press through";

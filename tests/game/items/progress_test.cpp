@@ -1,4 +1,8 @@
+#include <filesystem>
+
+#include "../../engine/render/RenderFixture.h"
 #include "../play/GameplayTestScene.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Slider.h"
 #include "game/items/CorrectProgress.h"
 #include "game/items/GroupTextAnswer.h"
@@ -38,7 +42,8 @@ TEST_F(ProgressTest, TheMarkerGroupOfTheLevelsSituationCountShowsAfterATenthOfAS
     int level;
     bool first, second;  // shown after 0.1 s
   };
-  for (const Case& c : {Case{5, false, true}, Case{3, true, false}, Case{4, true, true}}) {
+  // Level 4 has one situation: no group marks anything on its bar.
+  for (const Case& c : {Case{5, false, true}, Case{3, true, false}, Case{4, false, false}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     Load(c.level);
     const double firstFrame = engine::Time::time;
@@ -104,6 +109,37 @@ TEST_F(ProgressTest, AnyOtherDropIsLeftWhereItIsAndNotCounted) {
   EXPECT_EQ(log, std::vector<std::string>{"Drop"});
   EXPECT_EQ(Level().numberAnswerCorrect, 0);
   EXPECT_EQ(TextOf("TextAnswerCorrect"), "0");
+}
+
+// Nothing in the game drags an item onto the slot: where it sits (the right margin, under the
+// settings button) the stage shows as if it were not there, and a drop still reaches it.
+TEST_F(ProgressTest, TheAnswerSlotDrawsNothingYetTakesDrops) {
+  engine::Renderer* renderer = engine::Graphics::StartHeadless(1080, 1920);
+  ASSERT_NE(renderer, nullptr);
+  Load(3);
+  Frame();
+  engine::Time::timeScale = 0;  // the stage holds still between the two pictures
+  const std::string file = (std::filesystem::temp_directory_path() / "storypick-slot.png").string();
+  auto corner = [&] {
+    renderer->RequestScreenshot(file);
+    Frame();
+    const testing_support::Picture shot(file);
+    std::vector<std::string> pixels;
+    for (int y = 410; y < 600; y += 2)
+      for (int x = 860; x < 1045; x += 2) pixels.push_back(testing_support::Describe(shot.At(x, y)));
+    return pixels;
+  };
+  engine::GameObject* slot = engine::GameObject::Find("ItemSlot");
+  const auto shown = corner();
+  slot->SetActive(false);
+  EXPECT_EQ(shown, corner()) << "the slot and its counter draw nothing";
+  slot->SetActive(true);
+  engine::Time::timeScale = 1;
+  DropOnSlot(Dragged("Good1"));
+  EXPECT_EQ(Level().numberAnswerCorrect, 1);
+  EXPECT_EQ(TextOf("TextAnswerCorrect"), "1");
+  std::filesystem::remove(file);
+  engine::Graphics::Stop();
 }
 
 }  // namespace
