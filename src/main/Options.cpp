@@ -77,6 +77,7 @@ const std::map<std::string, std::function<void(Options&)>>& FlagOptions() {
       {"-h", [](Options& o) { o.help = true; }},
       {"--version", [](Options& o) { o.version = true; }},
       {"--check-content", [](Options& o) { o.checkContent = true; }},
+      {"--check-release", [](Options& o) { o.checkRelease = true; }},
   };
   return flags;
 }
@@ -125,10 +126,12 @@ std::string Options::Usage() {
   --check-content     check the levels' records, items and skeletons, and play every path of
                       each at 9:16, 9:20 and 3:4 checking the framing; one line per problem,
                       then stop (exit 1 if there are problems)
+  --check-release     the content check, then the advert settings (no placeholder left, the
+                      pacing) and the analytics settings; one line per problem, then stop
+                      (exit 1 if there are problems)
   --help, --version
-exit status: 0 the run ended normally, 1 a script expectation or command failed (or the
-             content check found problems), 2 bad options, an unreadable script or a
-             missing asset root
+exit status: 0 the run ended normally, 1 a script expectation or command failed (or a check
+             found problems), 2 bad options, an unreadable script or a missing asset root
 )";
 }
 

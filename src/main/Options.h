@@ -31,6 +31,7 @@ struct Options {
   bool help = false;
   bool version = false;
   bool checkContent = false;  // check the authored levels and stop, without playing
+  bool checkRelease = false;  // the content check and the publisher's settings, without playing
 
   // Reads the arguments after the program name. On a bad option returns nothing and `error`
   // holds one line saying which option and why.

@@ -22,6 +22,7 @@
 #include "game/scenes/LoadingScene.h"
 #include "main/GameplayScriptWords.h"
 #include "main/ProgramPaths.h"
+#include "main/ReleaseCheck.h"
 #include "main/ScreenshotCommand.h"
 #include "main/ScriptBuiltins.h"
 #include "main/SoundScriptWords.h"
@@ -33,6 +34,8 @@ namespace game {
 namespace {
 
 void PrintError(const std::string& line) { std::cerr << "storypick: " << line << std::endl; }
+// A check's report line.
+void PrintLine(const std::string& line) { std::cout << line << std::endl; }
 
 std::string Quote(const std::string& text) {
   std::string quoted = "\"";
@@ -71,6 +74,7 @@ int Program::Main(int argc, char** argv) {
     return int(ExitStatus::Ok);
   }
   Program program(*options);
+  if (options->checkRelease) return int(program.CheckRelease());
   return int(options->checkContent ? program.CheckContent() : program.Run());
 }
 
@@ -124,37 +128,48 @@ bool Program::Frame() {
 }
 
 ExitStatus Program::CheckContent() {
+  if (!FindAssets()) return ExitStatus::SetupError;
+  return Verdict(ContentProblems());
+}
+
+ExitStatus Program::CheckRelease() {
+  if (!FindAssets()) return ExitStatus::SetupError;
+  const int contentProblems = ContentProblems();
+  return Verdict(contentProblems + ReleaseCheck::Run(PrintLine));
+}
+
+int Program::ContentProblems() {
   constexpr int kLevels = 10;  // the game's levels; the last one is 10
-  if (options_.assets.empty()) options_.assets = ProgramPaths::DefaultAssetRoot();
-  std::error_code failure;
-  if (!std::filesystem::is_directory(options_.assets, failure)) {
-    Complain("no asset folder at " + options_.assets.string());
-    return ExitStatus::SetupError;
-  }
   engine::Resources::SetRoot(options_.assets);
   engine::AudioSystem::headless = true;
-  const auto print = [](const std::string& line) { std::cout << line << std::endl; };
-  int problems = ContentCheck::Run(kLevels, print);
+  int problems = ContentCheck::Run(kLevels, PrintLine);
   std::vector<int> levels;
   for (int level = 1; level <= kLevels; ++level) levels.push_back(level);
-  problems += FramingCheck::Run(levels, print);
+  problems += FramingCheck::Run(levels, PrintLine);
+  return problems;
+}
+
+ExitStatus Program::Verdict(int problems) {
   std::cout << problems << (problems == 1 ? " problem\n" : " problems\n");
   return problems == 0 ? ExitStatus::Ok : ExitStatus::Failed;
 }
 
-bool Program::Prepare() {
+bool Program::FindAssets() {
   if (options_.assets.empty()) options_.assets = ProgramPaths::DefaultAssetRoot();
   std::error_code failure;
-  if (!std::filesystem::is_directory(options_.assets, failure)) {
-    Complain("no asset folder at " + options_.assets.string());
-    return false;
-  }
-  if (!LoadScript() || !OpenWindow() || !OpenDataDir()) return false;
+  if (std::filesystem::is_directory(options_.assets, failure)) return true;
+  Complain("no asset folder at " + options_.assets.string());
+  return false;
+}
+
+bool Program::Prepare() {
+  if (!FindAssets() || !LoadScript() || !OpenWindow() || !OpenDataDir()) return false;
   engine::Resources::SetRoot(options_.assets);
   if (std::string error; !StandInSetup::Start(options_, error)) {
     Complain(error);
     return false;
   }
+  ReleaseCheck::WarnOfPlaceholders();
   StartHeadlessGraphics();
   // Headless runs are for tests and CI: no sound device is opened.
   engine::AudioSystem::headless = options_.headless;

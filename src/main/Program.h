@@ -49,17 +49,25 @@ class Program {
   const RunResult& result() const { return result_; }
   // --check-content: the content check of every level, its lines on standard output.
   ExitStatus CheckContent();
+  // --check-release: the content check, then the settings a publisher fills in before a
+  // release (ReleaseCheck), all lines on standard output.
+  ExitStatus CheckRelease();
 
   ScriptVocabulary& vocabulary() { return vocabulary_; }
   StateSnapshot& snapshot() { return snapshot_; }
 
  private:
   // Each returns false after writing one error line on standard error.
+  bool FindAssets();
   bool Prepare();
   bool LoadScript();
   bool OpenDataDir();
   bool OpenWindow();
   void StartHeadlessGraphics();
+  // The content check's lines on standard output; their count.
+  int ContentProblems();
+  // The count line of a check, and its exit status.
+  static ExitStatus Verdict(int problems);
   // What a run without a script plays.
   Script BuiltInScript() const;
   void PlayFrame();

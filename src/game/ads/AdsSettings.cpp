@@ -14,6 +14,8 @@ struct Form {
   std::string AdsSettings::*member;
   const char* pattern;
   const char* described;
+  // The value assets/config/ads.json ships with: of the form, and of no publisher's account.
+  const char* placeholder;
 };
 
 // The mediation SDK's key and ad units, and the mobile-ads SDK's ad units ("/") and
@@ -23,18 +25,25 @@ constexpr const char* kMediationUnit = "[0-9a-f]{16}";
 constexpr const char* kMobileUnit = "mobile-pub-[0-9]{16}/[0-9]{10}";
 constexpr const char* kMobileApp = "mobile-pub-[0-9]{16}~[0-9]{10}";
 
+const char* const kMobileUnitForm = "a mobile-ads ad unit, mobile-pub-<16 digits>/<10 digits>";
+const char* const kMediationUnitForm = "16 lowercase hexadecimal digits";
+
 const Form kForms[] = {
-    {"MaxSdkKey", &AdsSettings::MaxSdkKey, kMediationKey, "86 letters, digits, '-' or '_'"},
-    {"InterstitialAdUnitId", &AdsSettings::InterstitialAdUnitId, kMediationUnit, "16 lowercase hexadecimal digits"},
-    {"RewardedAdUnitId", &AdsSettings::RewardedAdUnitId, kMediationUnit, "16 lowercase hexadecimal digits"},
-    {"BannerAdUnitId", &AdsSettings::BannerAdUnitId, kMediationUnit, "16 lowercase hexadecimal digits"},
-    {"ID_TIER_1", &AdsSettings::ID_TIER_1, kMobileUnit, "a mobile-ads ad unit, mobile-pub-<16 digits>/<10 digits>"},
-    {"ID_TIER_2", &AdsSettings::ID_TIER_2, kMobileUnit, "a mobile-ads ad unit, mobile-pub-<16 digits>/<10 digits>"},
-    {"ID_TIER_3", &AdsSettings::ID_TIER_3, kMobileUnit, "a mobile-ads ad unit, mobile-pub-<16 digits>/<10 digits>"},
-    {"APP_ID", &AdsSettings::APP_ID, kMobileApp, "a mobile-ads application id, mobile-pub-<16 digits>~<10 digits>"},
-    {"banner_id", &AdsSettings::banner_id, kMobileUnit, "a mobile-ads ad unit, mobile-pub-<16 digits>/<10 digits>"},
-    {"inter_id", &AdsSettings::inter_id, kMobileUnit, "a mobile-ads ad unit, mobile-pub-<16 digits>/<10 digits>"},
-    {"reward_id", &AdsSettings::reward_id, kMobileUnit, "a mobile-ads ad unit, mobile-pub-<16 digits>/<10 digits>"},
+    {"MaxSdkKey", &AdsSettings::MaxSdkKey, kMediationKey, "86 letters, digits, '-' or '_'",
+     "PUBLISHER-SDK-KEY_replace-with-the-key-of-your-own-mediation-account__________________"},
+    {"InterstitialAdUnitId", &AdsSettings::InterstitialAdUnitId, kMediationUnit, kMediationUnitForm, "000000000000a001"},
+    {"RewardedAdUnitId", &AdsSettings::RewardedAdUnitId, kMediationUnit, kMediationUnitForm, "000000000000a002"},
+    {"BannerAdUnitId", &AdsSettings::BannerAdUnitId, kMediationUnit, kMediationUnitForm, "000000000000a003"},
+    {"ID_TIER_1", &AdsSettings::ID_TIER_1, kMobileUnit, kMobileUnitForm, "mobile-pub-0000000000000000/0000000001"},
+    {"ID_TIER_2", &AdsSettings::ID_TIER_2, kMobileUnit, kMobileUnitForm, "mobile-pub-0000000000000000/0000000002"},
+    {"ID_TIER_3", &AdsSettings::ID_TIER_3, kMobileUnit, kMobileUnitForm, "mobile-pub-0000000000000000/0000000003"},
+    {"APP_ID", &AdsSettings::APP_ID, kMobileApp, "a mobile-ads application id, mobile-pub-<16 digits>~<10 digits>",
+     "mobile-pub-0000000000000000~0000000000"},
+    {"banner_id", &AdsSettings::banner_id, kMobileUnit, kMobileUnitForm, "mobile-pub-0000000000000001/0000000004"},
+    // The second driver's interstitial and rewarded units stand for the mobile-ads SDK's test
+    // units, which show adverts and never pay.
+    {"inter_id", &AdsSettings::inter_id, kMobileUnit, kMobileUnitForm, "mobile-pub-0000000000000000/9000000001"},
+    {"reward_id", &AdsSettings::reward_id, kMobileUnit, kMobileUnitForm, "mobile-pub-0000000000000000/9000000002"},
 };
 
 }  // namespace
@@ -54,10 +63,23 @@ AdsSettings AdsSettings::Get() {
 }
 
 std::string AdsSettings::FirstMisfit() const {
+  const std::vector<std::string> misfits = Misfits();
+  return misfits.empty() ? "" : misfits.front();
+}
+
+std::vector<std::string> AdsSettings::Misfits() const {
+  std::vector<std::string> misfits;
   for (const Form& form : kForms)
     if (!std::regex_match(this->*form.member, std::regex(form.pattern)))
-      return std::string("field '") + form.field + "' is not " + form.described;
-  return "";
+      misfits.push_back(std::string("field '") + form.field + "' is not " + form.described);
+  return misfits;
+}
+
+std::vector<std::string> AdsSettings::Placeholders() const {
+  std::vector<std::string> fields;
+  for (const Form& form : kForms)
+    if (this->*form.member == form.placeholder) fields.push_back(form.field);
+  return fields;
 }
 
 }  // namespace game

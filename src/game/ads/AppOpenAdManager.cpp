@@ -8,16 +8,12 @@
 namespace game {
 
 AppOpenAdManager& AppOpenAdManager::Instance() {
-  if (!instance) instance.reset(new AppOpenAdManager());
+  if (!instance) instance.reset(new AppOpenAdManager(AdsSettings::Get()));
   return *instance;
 }
 
-AppOpenAdManager::AppOpenAdManager() {
-  const AdsSettings settings = AdsSettings::Get();
-  ID_TIER_1 = settings.ID_TIER_1;
-  ID_TIER_2 = settings.ID_TIER_2;
-  ID_TIER_3 = settings.ID_TIER_3;
-}
+AppOpenAdManager::AppOpenAdManager(const AdsSettings& settings)
+    : ID_TIER_1(settings.ID_TIER_1), ID_TIER_2(settings.ID_TIER_2), ID_TIER_3(settings.ID_TIER_3), pacing(settings.pacing) {}
 
 void AppOpenAdManager::ResetForRun() {
   instance.reset();
@@ -59,14 +55,15 @@ void AppOpenAdManager::OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> loaded, std::o
   adHandlersSubscribed = false;
   tierIndex = 1;
   loadTime = engine::Clock::UtcNow();
+  // A first-open show the pacing turns down is not made later: the advert waits for a resume.
   if (!showFirstOpen && ConfigOpenApp) {
-    ShowAdIfAvailable();
+    if (pacing.AllowsFirstOpen()) ShowAdIfAvailable();
     showFirstOpen = true;
   }
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {
-  if (isShowingAd) return;
+  if (isShowingAd || !pacing.AllowsAppOpen()) return;
   if (ad && !IsAdAvailable()) {
     // Kept any longer, an expired advert would end resume adverts for the rest of the run:
     // nothing else asks for a new one while it is held.
@@ -101,6 +98,7 @@ void AppOpenAdManager::SubscribeHandlers() {
 
 void AppOpenAdManager::HandleAdDidDismissFullScreenContent(const sdk::AppOpenAd&, const sdk::AdEventArgs&) {
   engine::Debug::Log("Closed app open ad");
+  pacing.FullScreenClosed();
   ad = nullptr;
   isShowingAd = false;
   LoadAOA();

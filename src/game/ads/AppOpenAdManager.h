@@ -5,13 +5,17 @@
 #include <string>
 
 #include "engine/time/Clock.h"
+#include "game/ads/AdPacing.h"
 #include "sdk/mobileads/AppOpenAd.h"
 
 namespace game {
 
+struct AdsSettings;
+
 // App-open adverts: loaded from three ad unit tiers tried in order, shown once as soon as the
 // first one of a run has loaded and then whenever the app comes back from the background, and
 // only within 4 hours of loading. The one instance is made on first use and never destroyed.
+// It also keeps the pacing of every full-screen advert, which both drivers share.
 class AppOpenAdManager {
  public:
   static AppOpenAdManager& Instance();
@@ -26,6 +30,7 @@ class AppOpenAdManager {
   void LoadAd();
   void LoadAOA();
   void ShowAdIfAvailable();
+  AdPacing& Pacing() { return pacing; }
 
   // A fresh instance and switches for the next run (tests).
   static void ResetForRun();
@@ -34,7 +39,7 @@ class AppOpenAdManager {
   // How long a loaded advert may wait to be shown.
   static constexpr double kAdLifetimeHours = 4.0;
 
-  AppOpenAdManager();
+  explicit AppOpenAdManager(const AdsSettings& settings);
   bool IsAdAvailable() const;
   void OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> loaded, std::optional<sdk::LoadAdError> error);
   void SubscribeHandlers();
@@ -55,6 +60,7 @@ class AppOpenAdManager {
   bool showFirstOpen = false;
   int tierIndex = 1;
   bool adHandlersSubscribed = false;  // on the advert now held
+  AdPacing pacing;
 };
 
 }  // namespace game

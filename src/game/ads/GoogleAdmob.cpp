@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsSettings.h"
+#include "game/ads/AppOpenAdManager.h"
 #include "game/play/GameplayController.h"
 #include "sdk/mobileads/MobileAds.h"
 
@@ -67,7 +68,9 @@ void GoogleAdmob::RequestInterstitial() {
   interstitial->LoadAd(sdk::AdRequest{});
 }
 
+// Paced as the mediation driver's interstitials are: a request turned down asks for nothing.
 void GoogleAdmob::ShowIntersAds() {
+  if (!AppOpenAdManager::Instance().Pacing().AllowsInterstitial()) return;
   if (interstitial && interstitial->IsLoaded())
     interstitial->Show();
   else
@@ -89,6 +92,7 @@ void GoogleAdmob::HandleOnIntersAdFailedToLoad(const sdk::InterstitialAd&, const
 void GoogleAdmob::HandleOnIntersAdOpened(const sdk::InterstitialAd&, const sdk::AdEventArgs&) {}
 
 void GoogleAdmob::HandleOnIntersAdClosed(const sdk::InterstitialAd&, const sdk::AdEventArgs&) {
+  AppOpenAdManager::Instance().Pacing().FullScreenClosed();
   interstitialLoads.LoadAfter(ReloadDelay());
 }
 
@@ -127,6 +131,7 @@ void GoogleAdmob::HandleUserEarnedReward(const sdk::RewardedAd&, const sdk::Earn
 
 void GoogleAdmob::HandleRewardedAdClosed(const sdk::RewardedAd&, const sdk::AdEventArgs&) {
   Debug::Log("HandleRewardedAdClosed event received");
+  AppOpenAdManager::Instance().Pacing().FullScreenClosed();
 }
 
 void GoogleAdmob::HandleRewardedAdFailedToLoad(const sdk::RewardedAd&, const sdk::AdFailedToLoadEventArgs& args) {

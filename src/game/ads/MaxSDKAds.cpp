@@ -137,8 +137,9 @@ void MaxSDKAds::InitializeInterstitialAds() {
 void MaxSDKAds::LoadInterstitial() { interstitialLoads.Load(); }
 
 // Never waits: with nothing ready it only asks for a load (joining the one under way), and that
-// load shows nothing by itself.
+// load shows nothing by itself. A request the pacing turns down does not even do that.
 void MaxSDKAds::ShowInterstitialAd() {
+  if (!AppOpenAdManager::Instance().Pacing().AllowsInterstitial()) return;
   if (!AdMediation::IsInterstitialReady(InterstitialAdUnitId)) {
     LoadInterstitial();
     return;
@@ -171,6 +172,7 @@ void MaxSDKAds::InterstitialFailedToDisplayEvent(const std::string&, const sdk::
 
 void MaxSDKAds::OnInterstitialDismissedEvent(const std::string&, const sdk::AdInfo&) {
   Debug::Log("Interstitial dismissed");
+  AppOpenAdManager::Instance().Pacing().FullScreenClosed();
   interstitialLoads.LoadAfter(ReloadDelay());
   AppOpenAdManager::ResumeFromAds = false;
 }
@@ -259,6 +261,7 @@ void MaxSDKAds::OnRewardedAdClickedEvent(const std::string&, const sdk::AdInfo&)
 
 void MaxSDKAds::OnRewardedAdDismissedEvent(const std::string&, const sdk::AdInfo&) {
   Debug::Log("Rewarded ad dismissed");
+  AppOpenAdManager::Instance().Pacing().FullScreenClosed();
   LoadRewardedAd();
   AppOpenAdManager::ResumeFromAds = false;
 }
@@ -325,6 +328,7 @@ void MaxSDKAds::OnRewardedInterstitialAdClickedEvent(const std::string&, const s
 
 void MaxSDKAds::OnRewardedInterstitialAdDismissedEvent(const std::string&, const sdk::AdInfo&) {
   Debug::Log("Rewarded interstitial ad dismissed");
+  AppOpenAdManager::Instance().Pacing().FullScreenClosed();
   LoadRewardedInterstitialAd();
 }
 

@@ -77,4 +77,50 @@ TEST_F(AdsSettingsTest, AnIdentifierOfTheWrongTypeIsNamedByItsFieldNotItsValue) 
   EXPECT_EQ(log[0], "config/ads.json: field 'InterstitialAdUnitId': expected a string, found a number");
 }
 
+// The pacing object as the game ships it.
+constexpr const char* kShippedPacing = R"({
+    "interstitialMinSeconds": 0,
+    "appOpenOnFirstLaunch": true,
+    "appOpenMinSeconds": 0
+  })";
+
+TEST_F(AdsSettingsTest, PacingKeysLeftOutTakeTheirDefaults) {
+  WriteSettings(kShippedPacing, R"({"interstitialMinSeconds": 45.5})");
+  const game::AdsSettings settings = game::AdsSettings::Get();
+  EXPECT_TRUE(log.empty());
+  EXPECT_FLOAT_EQ(settings.pacing.interstitialMinSeconds, 45.5f);
+  EXPECT_TRUE(settings.pacing.appOpenOnFirstLaunch);
+  EXPECT_FLOAT_EQ(settings.pacing.appOpenMinSeconds, 0);
+}
+
+// A pacing the game cannot read refuses the file as any bad field does: one line, and no
+// advert identifiers.
+TEST_F(AdsSettingsTest, ABadPacingIsOneLineNamingTheSetting) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* line;
+  } cases[] = {
+      {kShippedPacing, R"({"interstitialMinSeconds": -1})",
+       "config/ads.json: field 'pacing': field 'interstitialMinSeconds': expected 0 or more seconds, found -1"},
+      {kShippedPacing, R"({"appOpenMinSeconds": "60"})",
+       "config/ads.json: field 'pacing': field 'appOpenMinSeconds': expected a number, found \"60\""},
+      {kShippedPacing, R"({"appOpenOnFirstLaunch": 0})",
+       "config/ads.json: field 'pacing': field 'appOpenOnFirstLaunch': expected true or false, found 0"},
+      {kShippedPacing, R"({"interstitialMinSecond": 60})",
+       "config/ads.json: field 'pacing': 'interstitialMinSecond' is not a pacing setting (interstitialMinSeconds, "
+       "appOpenOnFirstLaunch or appOpenMinSeconds)"},
+      {kShippedPacing, "60", "config/ads.json: field 'pacing': expected an object of pacing settings, found 60"},
+      {R"("pacing")", R"("_pacing")", "config/ads.json: field 'pacing' is missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    log.clear();
+    WriteSettings(c.from, c.to);
+    EXPECT_TRUE(game::AdsSettings::Get().MaxSdkKey.empty());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], c.line);
+  }
+}
+
 }  // namespace
