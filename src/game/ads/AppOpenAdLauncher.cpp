@@ -1,5 +1,6 @@
 #include "game/ads/AppOpenAdLauncher.h"
 
+#include "game/ads/AdPlacement.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "sdk/mobileads/MobileAds.h"
 
@@ -14,7 +15,7 @@ void AppOpenAdLauncher::Awake() {
 
 void AppOpenAdLauncher::OnApplicationPause(bool paused) {
   if (paused) return;
-  if (AppOpenAdManager::ConfigResumeApp && !AppOpenAdManager::ResumeFromAds) AppOpenAdManager::Instance().ShowAdIfAvailable();
+  if (AppOpenAdManager::ConfigResumeApp && !AppOpenAdManager::ResumeFromAds) AppOpenAdManager::Instance().ShowAdIfAvailable(AdPlacement::kResume);
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "engine/core/Debug.h"
+#include "game/ads/AdPlacement.h"
 #include "game/ads/AdsSettings.h"
+#include "game/ads/GameAnalytics.h"
 
 namespace game {
 
@@ -60,12 +62,12 @@ void AppOpenAdManager::OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> loaded, std::o
   tierIndex = 1;
   loadTime = engine::Clock::UtcNow();
   if (!showFirstOpen && ConfigOpenApp) {
-    ShowAdIfAvailable();
+    ShowAdIfAvailable(AdPlacement::kFirstOpen);
     showFirstOpen = true;
   }
 }
 
-void AppOpenAdManager::ShowAdIfAvailable() {
+void AppOpenAdManager::ShowAdIfAvailable(const char* placement) {
   if (isShowingAd) return;
   if (ad && !IsAdAvailable()) {
     // Kept any longer, an expired advert would end resume adverts for the rest of the run:
@@ -76,6 +78,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     return;
   }
   if (!ad) return;
+  shownPlacement = placement;
   SubscribeHandlers();
   ad->Show();
 }
@@ -119,6 +122,7 @@ void AppOpenAdManager::HandleAdDidPresentFullScreenContent(const sdk::AppOpenAd&
 
 void AppOpenAdManager::HandleAdDidRecordImpression(const sdk::AppOpenAd&, const sdk::AdEventArgs&) {
   engine::Debug::Log("Recorded ad impression");
+  GameAnalytics::AdImpression(GameAnalytics::kAppOpen, shownPlacement);
 }
 
 void AppOpenAdManager::HandlePaidEvent(const sdk::AppOpenAd&, const sdk::AdValueEventArgs& args) {

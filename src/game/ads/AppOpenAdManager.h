@@ -25,7 +25,8 @@ class AppOpenAdManager {
 
   void LoadAd();
   void LoadAOA();
-  void ShowAdIfAvailable();
+  // `placement` (an AdPlacement) names the moment, for the advert's impression.
+  void ShowAdIfAvailable(const char* placement);
 
   // A fresh instance and switches for the next run (tests).
   static void ResetForRun();
@@ -55,6 +56,7 @@ class AppOpenAdManager {
   bool showFirstOpen = false;
   int tierIndex = 1;
   bool adHandlersSubscribed = false;  // on the advert now held
+  std::string shownPlacement;  // where the advert last shown was asked for
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ class MaxSDKAds : public engine::Component {
 
   void ShowBanner();
   void LoadInterstitial();
-  void ShowInterstitialAd();
+  void ShowInterstitialAd(const char* placement);
   void ShowRewardAd();
   bool HasInternet();
   // Hooks for a loading indicator while waiting for a rewarded advert; nothing is shown.
@@ -102,6 +102,8 @@ class MaxSDKAds : public engine::Component {
   std::string MRecAdUnitId;
   // The banner's handlers are subscribed and the banner created once per run of the driver.
   bool bannerPrepared = false;
+  // Where the interstitial on screen was asked for, for its impression.
+  std::string interstitialPlacement;
   AdLoadChain interstitialLoads;
   AdLoadChain rewardedLoads;
   AdLoadChain rewardedInterstitialLoads;
