@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DecimalText.h"
 #include "sdk/analytics/Analytics.h"
 
 namespace game {
@@ -13,14 +14,21 @@ namespace {
 
 using Params = std::map<std::string, std::string>;
 
-std::string AsWritten(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+// A number compares by value (12 is 12.0); anything else as the file writes it.
+bool Equals(const nlohmann::json& value, const std::string& wanted) {
+  if (value.is_number()) {
+    const auto number = engine::DecimalText::ReadDouble(wanted);
+    return number && *number == value.get<double>();
+  }
+  return (value.is_string() ? value.get<std::string>() : value.dump()) == wanted;
+}
 
 bool Matches(const nlohmann::json& event, const std::string& name, const Params& wanted) {
   if (!event.is_object() || event.value("name", "") != name) return false;
   const auto params = event.find("params");
   for (const auto& [key, value] : wanted) {
     if (params == event.end() || !params->is_object() || !params->contains(key)) return false;
-    if (AsWritten((*params)[key]) != value) return false;
+    if (!Equals((*params)[key], value)) return false;
   }
   return true;
 }

@@ -6,9 +6,9 @@
 namespace game {
 
 // The script condition `event NAME [KEY=VALUE...]`: the run has written an event of that name
-// to analytics.jsonl, with each KEY among its parameters at VALUE. A value reads as the file
-// writes it: `level=1`, `seconds=12.5`, `placement=win` (a text without its quotes). Events
-// earlier runs wrote in the same data folder do not count.
+// to analytics.jsonl, with each KEY among its parameters at VALUE: `level=1` (a number by its
+// value, so 27 is 27.0), `placement=win` (a text without its quotes). Events earlier runs wrote
+// in the same data folder do not count.
 class EventCondition {
  public:
   static Parsed<Condition> Parse(const ScriptArgs& args);

@@ -79,6 +79,11 @@ void Analytics::Flush() {
   if (EventUploader* uploader = state().uploader.get()) uploader->Flush();
 }
 
+bool Analytics::Sending() {
+  const EventUploader* uploader = state().uploader.get();
+  return uploader && uploader->sending();
+}
+
 void Analytics::Settle() {
   if (EventUploader* uploader = state().uploader.get()) uploader->Settle(kSettleSeconds, Endpoint());
 }

@@ -36,6 +36,8 @@ class Analytics {
   static void Flush();
   // The run is over: the last events get a moment to reach the collector.
   static void Settle();
+  // Whether a batch is on its way to the collector.
+  static bool Sending();
 
   // Where events are written, and queued for the collector, from now on.
   static void SetDataDir(const std::filesystem::path& dataDir);

@@ -36,7 +36,7 @@ class EventUploader {
   // At the end of the run: waits up to `seconds` of real time for the waiting events to go.
   void Settle(double seconds, const std::string& endpoint);
 
-  const EventQueue& queue() const { return queue_; }
+  bool sending() const { return client_.busy(); }
 
  private:
   void Send(double now, const std::string& endpoint);
