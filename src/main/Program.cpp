@@ -28,6 +28,7 @@
 #include "main/SoundScriptWords.h"
 #include "main/StandInSetup.h"
 #include "main/UiScriptWords.h"
+#include "sdk/analytics/Analytics.h"
 
 namespace game {
 
@@ -250,6 +251,7 @@ void Program::PlayFrame() {
 }
 
 void Program::Finish() {
+  sdk::Analytics::Settle();
   result_ = runner_->result();
   if (!result_.ok) std::cerr << result_.message << std::endl;
   if (options_.state) WriteState(*options_.state);

@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "main/EventCondition.h"
 #include "main/FrameLoop.h"
 #include "main/ScriptSession.h"
 #include "sdk/analytics/Analytics.h"
@@ -82,6 +83,7 @@ void StandInSetup::RegisterScriptWords(ScriptVocabulary& vocabulary) {
     if (!args.empty()) return Parsed<Step>::Error("expected close-ad alone");
     return Parsed<Step>::Ok(Step(CloseAd));
   });
+  vocabulary.AddCondition("event", EventCondition::Parse);
 }
 
 }  // namespace game

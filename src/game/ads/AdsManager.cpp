@@ -22,8 +22,8 @@ void AdsManager::ShowBanner() {
   if (maxSdkAds) maxSdkAds->ShowBanner();
 }
 
-void AdsManager::ShowInterstitialAd() {
-  if (maxSdkAds) maxSdkAds->ShowInterstitialAd();
+void AdsManager::ShowInterstitialAd(const char* placement) {
+  if (maxSdkAds) maxSdkAds->ShowInterstitialAd(placement);
 }
 
 void AdsManager::ShowRewardAd() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ads/AdPlacement.h"
 
 namespace game {
 
@@ -26,7 +27,8 @@ class AdsManager : public engine::Component {
   virtual void ShowBanner();
   // A full-screen advert between two moments of play. Play never waits for it: when none is
   // ready the request only asks for one to load, joining the load or retry under way.
-  virtual void ShowInterstitialAd();
+  // `placement` (an AdPlacement) names the moment, for the advert's impression.
+  virtual void ShowInterstitialAd(const char* placement);
   // Shows a rewarded advert when one is ready, else does nothing; a granted reward comes back
   // as GameplayController::ReceivedReward.
   virtual void ShowRewardAd();

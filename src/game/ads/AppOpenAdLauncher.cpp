@@ -1,6 +1,7 @@
 #include "game/ads/AppOpenAdLauncher.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/ads/AdPlacement.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/data/GamePreference.h"
 #include "sdk/mobileads/MobileAds.h"
@@ -19,7 +20,7 @@ void AppOpenAdLauncher::Awake() {
 
 void AppOpenAdLauncher::OnApplicationPause(bool paused) {
   if (paused) return;
-  if (AppOpenAdManager::ConfigResumeApp && !AppOpenAdManager::ResumeFromAds) AppOpenAdManager::Instance().ShowAdIfAvailable();
+  if (AppOpenAdManager::ConfigResumeApp && !AppOpenAdManager::ResumeFromAds) AppOpenAdManager::Instance().ShowAdIfAvailable(AdPlacement::kResume);
 }
 
 }  // namespace game

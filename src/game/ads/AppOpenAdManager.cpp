@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "engine/core/Debug.h"
+#include "game/ads/AdPlacement.h"
 #include "game/ads/AdsSettings.h"
+#include "game/ads/GameAnalytics.h"
 
 namespace game {
 
@@ -57,12 +59,12 @@ void AppOpenAdManager::OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> loaded, std::o
   loadTime = engine::Clock::UtcNow();
   // A first-open show the pacing turns down is not made later: the advert waits for a resume.
   if (!showFirstOpen && ConfigOpenApp) {
-    if (pacing.AllowsFirstOpen()) ShowAdIfAvailable();
+    if (pacing.AllowsFirstOpen()) ShowAdIfAvailable(AdPlacement::kFirstOpen);
     showFirstOpen = true;
   }
 }
 
-void AppOpenAdManager::ShowAdIfAvailable() {
+void AppOpenAdManager::ShowAdIfAvailable(const char* placement) {
   if (isShowingAd || !pacing.AllowsAppOpen()) return;
   if (ad && !IsAdAvailable()) {
     // Kept any longer, an expired advert would end resume adverts for the rest of the run:
@@ -73,6 +75,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     return;
   }
   if (!ad) return;
+  shownPlacement = placement;
   SubscribeHandlers();
   ad->Show();
 }
@@ -117,6 +120,7 @@ void AppOpenAdManager::HandleAdDidPresentFullScreenContent(const sdk::AppOpenAd&
 
 void AppOpenAdManager::HandleAdDidRecordImpression(const sdk::AppOpenAd&, const sdk::AdEventArgs&) {
   engine::Debug::Log("Recorded ad impression");
+  GameAnalytics::AdImpression(GameAnalytics::kAppOpen, shownPlacement);
 }
 
 void AppOpenAdManager::HandlePaidEvent(const sdk::AppOpenAd&, const sdk::AdValueEventArgs& args) {

@@ -29,7 +29,8 @@ class AppOpenAdManager {
 
   void LoadAd();
   void LoadAOA();
-  void ShowAdIfAvailable();
+  // `placement` (an AdPlacement) names the moment, for the advert's impression.
+  void ShowAdIfAvailable(const char* placement);
   AdPacing& Pacing() { return pacing; }
 
   // A fresh instance and switches for the next run (tests).
@@ -61,6 +62,7 @@ class AppOpenAdManager {
   int tierIndex = 1;
   bool adHandlersSubscribed = false;  // on the advert now held
   AdPacing pacing;
+  std::string shownPlacement;  // where the advert last shown was asked for
 };
 
 }  // namespace game

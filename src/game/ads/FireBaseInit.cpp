@@ -7,6 +7,12 @@ namespace game {
 
 void FireBaseInit::Awake() { StartCoroutine(CheckDependencies()); }
 
+void FireBaseInit::OnApplicationPause(bool paused) {
+  if (paused) sdk::Analytics::Flush();
+}
+
+void FireBaseInit::OnApplicationQuit() { sdk::Analytics::Flush(); }
+
 engine::Routine FireBaseInit::CheckDependencies() {
   const auto task = sdk::Analytics::CheckAndFixDependenciesAsync();
   // A named predicate: a lambda made inside the co_await expression is not safe with our compiler.

@@ -9,6 +9,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsSettings.h"
 #include "game/ads/AppOpenAdManager.h"
+#include "game/ads/GameAnalytics.h"
 #include "game/play/GameplayController.h"
 #include "sdk/mediation/AdMediation.h"
 
@@ -112,7 +113,12 @@ void MaxSDKAds::OnBannerAdFailedEvent(const std::string&, const sdk::ErrorInfo& 
   Debug::Log("Banner ad failed to load with error code: " + errorInfo.CodeName());
 }
 void MaxSDKAds::OnBannerAdClickedEvent(const std::string&, const sdk::AdInfo&) { Debug::Log("Banner ad clicked"); }
-void MaxSDKAds::OnBannerAdRevenuePaidEvent(const std::string&, const sdk::AdInfo&) { Debug::Log("Banner ad revenue paid"); }
+// Revenue is paid for each impression: the one moment the player is known to have seen the
+// advert, for every format of this driver.
+void MaxSDKAds::OnBannerAdRevenuePaidEvent(const std::string&, const sdk::AdInfo&) {
+  Debug::Log("Banner ad revenue paid");
+  GameAnalytics::AdImpression(GameAnalytics::kBanner, AdPlacement::kGameplay);
+}
 
 void MaxSDKAds::OnMRecAdLoadedEvent(const std::string&, const sdk::AdInfo&) { Debug::Log("MRec ad loaded"); }
 void MaxSDKAds::OnMRecAdFailedEvent(const std::string&, const sdk::ErrorInfo& errorInfo) {
@@ -138,12 +144,13 @@ void MaxSDKAds::LoadInterstitial() { interstitialLoads.Load(); }
 
 // Never waits: with nothing ready it only asks for a load (joining the one under way), and that
 // load shows nothing by itself. A request the pacing turns down does not even do that.
-void MaxSDKAds::ShowInterstitialAd() {
+void MaxSDKAds::ShowInterstitialAd(const char* placement) {
   if (!AppOpenAdManager::Instance().Pacing().AllowsInterstitial()) return;
   if (!AdMediation::IsInterstitialReady(InterstitialAdUnitId)) {
     LoadInterstitial();
     return;
   }
+  interstitialPlacement = placement;
   AppOpenAdManager::ResumeFromAds = true;
   AdMediation::ShowInterstitial(InterstitialAdUnitId);
 }
@@ -179,6 +186,7 @@ void MaxSDKAds::OnInterstitialDismissedEvent(const std::string&, const sdk::AdIn
 
 void MaxSDKAds::OnInterstitialRevenuePaidEvent(const std::string&, const sdk::AdInfo&) {
   Debug::Log("Interstitial revenue paid");
+  GameAnalytics::AdImpression(GameAnalytics::kInterstitial, interstitialPlacement);
 }
 
 // --- rewarded adverts ---
@@ -272,7 +280,10 @@ void MaxSDKAds::OnRewardedAdReceivedRewardEvent(const std::string&, const sdk::A
   if (GameplayController::Instance) GameplayController::Instance->ReceivedReward();
 }
 
-void MaxSDKAds::OnRewardedAdRevenuePaidEvent(const std::string&, const sdk::AdInfo&) { Debug::Log("Rewarded ad revenue paid"); }
+void MaxSDKAds::OnRewardedAdRevenuePaidEvent(const std::string&, const sdk::AdInfo&) {
+  Debug::Log("Rewarded ad revenue paid");
+  GameAnalytics::AdImpression(GameAnalytics::kRewarded, AdPlacement::kContinue);
+}
 
 // --- rewarded interstitials: a format the game carries but never starts ---
 

@@ -27,7 +27,7 @@ class MaxSDKAds : public engine::Component {
 
   void ShowBanner();
   void LoadInterstitial();
-  void ShowInterstitialAd();
+  void ShowInterstitialAd(const char* placement);
   void ShowRewardAd();
   bool IsRewardAdReady() const;
   bool HasInternet();
@@ -103,6 +103,8 @@ class MaxSDKAds : public engine::Component {
   std::string MRecAdUnitId;
   // The banner's handlers are subscribed and the banner created once per run of the driver.
   bool bannerPrepared = false;
+  // Where the interstitial on screen was asked for, for its impression.
+  std::string interstitialPlacement;
   AdLoadChain interstitialLoads;
   AdLoadChain rewardedLoads;
   AdLoadChain rewardedInterstitialLoads;

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/ads/GameAnalytics.h"
 #include "game/items/ItemManager.h"
 #include "game/play/LevelManager.h"
 #include "game/play/Situation.h"
@@ -52,6 +53,7 @@ void Item::OnClickItem() {
   } else {
     if (situationManager) situationManager->AnimationFail();
     engine::Debug::Log("Wrong");
+    GameAnalytics::LevelFail();
   }
 }
 

@@ -41,7 +41,7 @@ void TimeCountDown::StartCountDown() {
   if (txtTime && txtTime->text == kReplayOffered && controller && controller->btnReplay)
     controller->btnReplay->gameObject()->SetActive(true);
   if (iconTimeFill->fillAmount > 0) return;
-  if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd();
+  if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd(AdPlacement::kCountdown);
   if (controller) controller->Replay();
   startCountDown = false;
 }

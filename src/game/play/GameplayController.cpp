@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/time/Time.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/GameAnalytics.h"
 #include "game/data/AppData.h"
 #include "game/data/GameConstant.h"
 #include "game/data/GamePreference.h"
@@ -109,10 +111,19 @@ void GameplayController::AnimationTextPlay() {
 
 void GameplayController::GameResume() {
   if (SituationManager::instance) SituationManager::instance->StartSituation();
+  StartLevelClock();
   Show(btnPlay, false);
   Show(btnMap, false);
   Show(panelProgress, true);
   Show(txtLevel, false);
+}
+
+// A level's time runs from the Play that starts its first situation, on the game's clock, which
+// stands still while an advert or a pause holds the game.
+void GameplayController::StartLevelClock() {
+  if (LevelManager::Instance && LevelManager::Instance->situationNumber != 1) return;
+  levelStartTime = engine::Time::time;
+  GameAnalytics::LevelStart();
 }
 
 void GameplayController::TransitionSituationFadeIn() {
@@ -166,7 +177,7 @@ engine::Routine GameplayController::PlayLevelEnd() {
 }
 
 void GameplayController::GameWin() {
-  if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd();
+  if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd(AdPlacement::kWin);
   ShowPopupWinGame();
 }
 
@@ -175,6 +186,7 @@ void GameplayController::ShowPopupWinGame() {
   if (!transition || !transition->transitionLevelAnim) return;
   transition->transitionLevelAnim->gameObject()->SetActive(true);
   transition->transitionLevelAnim->Play("Idle");
+  GameAnalytics::LevelComplete(engine::Time::time - levelStartTime);
 }
 
 void GameplayController::GameOver() {
@@ -187,13 +199,14 @@ void GameplayController::ShowPopupEndGame() { Show(popupEndGame, true); }
 
 void GameplayController::OnClickButtonReplay() {
   if (timeCountDown) timeCountDown->startCountDown = false;
-  if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd();
+  if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd(AdPlacement::kReplay);
   StartCoroutine(IEReplay());
 }
 
 void GameplayController::Replay() { StartCoroutine(IEReplay()); }
 
 engine::Routine GameplayController::IEReplay() {
+  GameAnalytics::Replay();
   if (TransitionLevel* transition = TransitionLevel::instance.get())
     transition->StartCoroutine(transition->IEFadeTrasitionGameOver());
   Show(btnPlay, false);
@@ -221,6 +234,7 @@ void GameplayController::Save() {
 // The countdown stays armed: it pauses with its hidden popup and runs again from a full ring
 // at the next failure.
 void GameplayController::ReceivedReward() {
+  GameAnalytics::Continue();
   Show(popupEndGame, false);
   if (timeCountDown) timeCountDown->SetTimeCountDown();
   if (SituationManager::instance) SituationManager::instance->ResetStateAnimationSituation();

@@ -27,6 +27,7 @@ class GameplayController : public engine::Component, public IGameState {
   static inline engine::Ref<GameplayController> Instance;
 
   int nextLevelUnlock = 0;  // the level after the one being played
+  double levelStartTime = 0;  // game time of the Play that started situation 1
   engine::Ref<engine::Text> txtLevel;       // "Level " and the level number
   engine::Ref<engine::Button> btnPlay;      // "ButtonPlay"; shown when the pre-play animation has run once
   engine::Ref<engine::Button> btnReplay;    // offered by the countdown of the end-of-game popup
@@ -74,6 +75,7 @@ class GameplayController : public engine::Component, public IGameState {
   void LoadObject();
   void AddListenerButtons();
   void AnimationTextPlay();
+  void StartLevelClock();
   void OnClickButtonReplay();
   void ShowPopupEndGame();
   void ShowPopupWinGame();

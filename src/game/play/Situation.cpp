@@ -170,7 +170,7 @@ void Situation::AnimationComplete(engine::TrackEntry*) {
   if (!level) return;
   // Three-situation levels show an advert halfway through the story.
   if (level->numberOfSituation == 3 && level->situationNumber == 2 && AdsManager::Instance)
-    AdsManager::Instance->ShowInterstitialAd();
+    AdsManager::Instance->ShowInterstitialAd(AdPlacement::kMidLevel);
   if (level->situationNumber < level->numberOfSituation) ++level->situationNumber;
   const int m = level->situationNumber;
   if (correctProgress) correctProgress->SetSilderValue();
@@ -328,7 +328,7 @@ void Situation::AnimationFailEnd(engine::TrackEntry*) {
 }
 
 void Situation::ShowIntersAds() {
-  if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd();
+  if (AdsManager::Instance) AdsManager::Instance->ShowInterstitialAd(AdPlacement::kFailFirst);
 }
 
 void Situation::ResetStateAnimationSituation() {

@@ -19,7 +19,8 @@ class AdsObjects {
   // App-open adverts and the analytics check go on the app object, which lives for the whole
   // run, so every scene has a live launcher when the app resumes.
   static void AddToAppObject(engine::GameObject* app);
-  // The analytics diagnostic, whose level-end event goes out when its scene is unloaded.
+  // The analytics diagnostic, whose level-end event goes out when its scene is unloaded (only
+  // the diagnostic scene carries it).
   static engine::GameObject* BuildAnalyticsTest();
 };
 

@@ -1,5 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/scenes/AnalyticsDiagnosticScene.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/ItemTemplate.h"
 #include "game/scenes/LevelButtonTemplate.h"
@@ -19,6 +20,7 @@ void RegisterScenes() {
   LoadingScene::Register();
   GameplayScene::Register();
   MapScene::Register();
+  AnalyticsDiagnosticScene::Register();
 }
 
 }  // namespace game

@@ -39,12 +39,8 @@ constexpr float kBarWidth = 560;
 
 }  // namespace
 
-// The analytics diagnostic rides along, so each Gameplay scene that ends reports a level end.
 void GameplayScene::Register() {
-  engine::SceneManager::RegisterScene(kName, [] {
-    GameplayHud::Build(Build());
-    AdsObjects::BuildAnalyticsTest();
-  });
+  engine::SceneManager::RegisterScene(kName, [] { GameplayHud::Build(Build()); });
 }
 
 GameplayScene::Parts GameplayScene::Build() {

@@ -1,11 +1,15 @@
 #include "sdk/analytics/Analytics.h"
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <random>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/FramePhases.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "sdk/analytics/EventUploader.h"
 #include "sdk/standin/PlatformWork.h"
 #include "sdk/standin/SdkSettings.h"
 
@@ -25,11 +29,33 @@ std::string IsoUtc(engine::Clock::TimePoint at) {
   return text;
 }
 
+// 128 random bits in hex, from the system's source of randomness (the browser's crypto in the
+// page): two events never share an id, across devices and runs alike.
+std::string NewEventId() {
+  std::random_device source;
+  std::string id;
+  for (int word = 0; word < 4; ++word) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(source()));
+    id += hex;
+  }
+  return id;
+}
+
+std::string Endpoint() { return SdkSettings::Current().analyticsEndpoint(); }
+
 }  // namespace
 
-std::filesystem::path& Analytics::dataDir() {
-  static std::filesystem::path dir;
-  return dir;
+struct Analytics::State {
+  std::filesystem::path dataDir;
+  std::uintmax_t runStart = 0;
+  std::unique_ptr<EventUploader> uploader;  // made when the first event is queued
+  int hook = 0;
+};
+
+Analytics::State& Analytics::state() {
+  static State state;
+  return state;
 }
 
 std::shared_ptr<const Task<DependencyStatus>> Analytics::CheckAndFixDependenciesAsync() {
@@ -38,14 +64,58 @@ std::shared_ptr<const Task<DependencyStatus>> Analytics::CheckAndFixDependencies
   return task;
 }
 
-void Analytics::LogEvent(const std::string& name) {
-  if (dataDir().empty()) return;
-  std::ofstream file(dataDir() / kFileName, std::ios::app);
-  file << nlohmann::json{{"time", IsoUtc(engine::Clock::UtcNow())}, {"name", name}}.dump() << '\n';
+void Analytics::LogEvent(const std::string& name, const nlohmann::json& params) {
+  State& s = state();
+  if (s.dataDir.empty()) return;
+  nlohmann::json event{{"time", IsoUtc(engine::Clock::UtcNow())}, {"name", name}, {"params", params}};
+  std::ofstream(s.dataDir / kFileName, std::ios::app) << event.dump() << '\n';
+  if (Endpoint().empty()) return;
+  if (!s.uploader) s.uploader = std::make_unique<EventUploader>(s.dataDir);
+  event["id"] = NewEventId();
+  s.uploader->Push(event.dump());
 }
 
-void Analytics::SetDataDir(const std::filesystem::path& dir) { dataDir() = dir; }
+void Analytics::Flush() {
+  if (EventUploader* uploader = state().uploader.get()) uploader->Flush();
+}
 
-void Analytics::Reset() { dataDir().clear(); }
+bool Analytics::Sending() {
+  const EventUploader* uploader = state().uploader.get();
+  return uploader && uploader->sending();
+}
+
+void Analytics::Settle() {
+  if (EventUploader* uploader = state().uploader.get()) uploader->Settle(kSettleSeconds, Endpoint());
+}
+
+// Events an earlier run left waiting go out in this one, once there is a collector to send them to.
+void Analytics::Update() {
+  State& s = state();
+  const std::string endpoint = Endpoint();
+  if (endpoint.empty() || s.dataDir.empty()) return;
+  if (!s.uploader) s.uploader = std::make_unique<EventUploader>(s.dataDir);
+  s.uploader->Update(engine::Time::realtimeSinceStartup, endpoint);
+}
+
+void Analytics::SetDataDir(const std::filesystem::path& dir) {
+  Reset();
+  State& s = state();
+  s.dataDir = dir;
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(dir / kFileName, missing);
+  s.runStart = missing ? 0 : size;
+  // In the platform step, which goes on while a full-screen advert holds the game's frames.
+  s.hook = engine::FramePhases::Add(engine::FramePhase::Platform, [] { Update(); });
+}
+
+std::uintmax_t Analytics::RunStart() { return state().runStart; }
+
+std::filesystem::path Analytics::EventFile() { return state().dataDir / kFileName; }
+
+void Analytics::Reset() {
+  State& s = state();
+  if (s.hook) engine::FramePhases::Remove(s.hook);
+  s = State{};
+}
 
 }  // namespace sdk

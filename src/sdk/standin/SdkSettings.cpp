@@ -7,6 +7,7 @@
 
 #include "engine/assets/JsonFile.h"
 #include "engine/core/DecimalText.h"
+#include "sdk/analytics/CollectorAddress.h"
 
 namespace sdk {
 
@@ -72,6 +73,11 @@ bool SdkSettings::Check(const std::string& key, const std::string& value, std::s
     unsigned long seed = 0;
     const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), seed);
     good = failure == std::errc() && end == value.data() + value.size() && !value.empty();
+  } else if (key == "analytics.endpoint") {
+    // The address is not repeated: it may carry the collector's key.
+    if (value.empty() || CollectorAddress::IsWellFormed(value)) return true;
+    error = "'analytics.endpoint' takes an http:// or https:// address, or nothing";
+    return false;
   } else if (key == "analytics.status") {
     why = "a dependency status (" + DependencyStatuses::AllNames() + ")";
     good = DependencyStatuses::FromName(value).has_value();
@@ -142,6 +148,11 @@ DependencyStatus SdkSettings::analyticsStatus() const {
   const auto found = values_.find("analytics.status");
   if (found == values_.end()) return DependencyStatus::Available;
   return DependencyStatuses::FromName(found->second).value_or(DependencyStatus::Available);
+}
+
+std::string SdkSettings::analyticsEndpoint() const {
+  const auto found = values_.find("analytics.endpoint");
+  return found == values_.end() ? "" : found->second;
 }
 
 bool SdkSettings::Chance(double chance) {

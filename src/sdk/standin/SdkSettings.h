@@ -12,13 +12,14 @@
 namespace sdk {
 
 // What the SDK stand-ins do: which adverts fill, how long they take, whether showing fails,
-// how long a full-screen advert plays, what the analytics check reports. Settings are
-// `key=value` pairs from assets/config/sdk.json, the command line's --ads and the script's
-// `ads` command, each overriding the keys it names:
+// how long a full-screen advert plays, what the analytics check reports and where analytics
+// sends its events. Settings are `key=value` pairs from assets/config/sdk.json, the command
+// line's --ads and the script's `ads` command, each overriding the keys it names:
 //
 //   fill, latency, error, displayfail, length     every format
 //   <format>.fill, <format>.latency, ...           one format (formats: kFormats)
 //   analytics.status                               the dependency check's answer
+//   analytics.endpoint                             the collector events also go to (empty: none)
 //   seed                                           the dice for fills between 0 and 1
 //
 // A format without its own value takes its parent's (appopen.tier2 falls back to appopen),
@@ -41,6 +42,8 @@ class SdkSettings {
 
   FormatSettings For(const std::string& format) const;
   DependencyStatus analyticsStatus() const;
+  // The collector's http(s) address, or empty when events stay on the device.
+  std::string analyticsEndpoint() const;
   // True with the given chance; 0 and 1 need no dice.
   bool Chance(double chance);
 

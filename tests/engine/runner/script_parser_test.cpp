@@ -148,6 +148,8 @@ TEST_F(ScriptParse, BadLinesNameTheirLineAndWhatIsWrong) {
       {"expect pref Coins 99999999999",
        "script line 1: expect pref Coins 99999999999: 99999999999 is out of the int range (-2147483648 to 2147483647)"},
       {"pref-delete", "script line 1: pref-delete: expected pref-delete KEY"},
+      {"expect event", "script line 1: expect event: expected event NAME [KEY=VALUE...]"},
+      {"expect event replay level", "script line 1: expect event replay level: expected event NAME [KEY=VALUE...], not 'level'"},
       {"state", "script line 1: state: expected state FILE"},
       {"expect scene", "script line 1: expect scene: expected scene NAME"},
       {"expect active A B", "script line 1: expect active A B: expected active NAME"},

@@ -16,6 +16,7 @@
 #include "main/ScriptSession.h"
 #include "main/StandInSettings.h"
 #include "main/StateSnapshot.h"
+#include "sdk/analytics/Analytics.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -233,6 +234,26 @@ TEST_F(ScriptRun, LevelConditionsReadWhatTheGameReports) {
   EXPECT_TRUE(Run("expect level 3\nexpect situation 2").ok);
   level = 4;
   EXPECT_EQ(Run("expect level 3").message, "script line 1: expect level 3: the level is 4");
+}
+
+// What this run has written to analytics.jsonl, by name and parameters (a number by its value);
+// what an earlier run wrote to the same file does not count.
+TEST_F(ScriptRun, EventSeesTheEventsOfThisRun) {
+  const auto dir = std::filesystem::temp_directory_path() / ("storypick-event-condition-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  sdk::Analytics::SetDataDir(dir);
+  sdk::Analytics::LogEvent("replay", {{"level", 1}});
+  sdk::Analytics::SetDataDir(dir);
+  sdk::Analytics::LogEvent("level_complete", {{"level", 2}, {"seconds", 27.0}});
+  sdk::Analytics::LogEvent("ad_impression", {{"format", "banner"}, {"placement", "gameplay"}});
+  EXPECT_TRUE(Run("expect event level_complete\nexpect event level_complete seconds=27 level=2\n"
+                  "expect event ad_impression placement=gameplay")
+                  .ok);
+  for (const char* line : {"expect event replay", "expect event level_complete level=3", "expect event ad_impression slot=1"})
+    EXPECT_EQ(Run(line).message, "script line 1: " + std::string(line) + ": no such event");
+  sdk::Analytics::Reset();
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(ScriptRun, SnapshotListsTimeSceneLevelPrefsAndActiveObjects) {

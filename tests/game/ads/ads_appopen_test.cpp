@@ -70,7 +70,7 @@ TEST_F(AppOpenTest, AResumeShowsTheHeldAdvertUnlessTheGamesOwnAdvertIsWhatItRetu
   BuildAds();
   StartAndHoldAnAdvert();
 
-  Ads().ShowInterstitialAd();
+  Ads().ShowInterstitialAd(game::AdPlacement::kWin);
   CloseAdvert();  // the resume notice comes before the dismissal, while ResumeFromAds is raised
   Steps(2);
   EXPECT_FALSE(FullScreenAds::IsShowing()) << "returning from an interstitial shows no app-open advert";
@@ -78,7 +78,7 @@ TEST_F(AppOpenTest, AResumeShowsTheHeldAdvertUnlessTheGamesOwnAdvertIsWhatItRetu
 
   Settings({{"interstitial.displayfail", "1"}});
   RunReal(game::AdsObjects::kTimeLoadIntersAd + 0.6);
-  Ads().ShowInterstitialAd();
+  Ads().ShowInterstitialAd(game::AdPlacement::kWin);
   Steps(2);
   Resume();
   EXPECT_EQ(Count(kDisplayed), 2) << "a failed interstitial does not keep resume adverts off";
@@ -112,8 +112,8 @@ TEST_F(AppOpenTest, AnAdvertHeldFourHoursIsDroppedAndANewOneAskedForFromTier1) {
 
 TEST_F(AppOpenTest, EachEventOfAnAdvertRunsItsHandlerOnceHoweverOftenItWasAskedToShow) {
   StartAndHoldAnAdvert();
-  AppOpenAdManager::Instance().ShowAdIfAvailable();
-  AppOpenAdManager::Instance().ShowAdIfAvailable();
+  AppOpenAdManager::Instance().ShowAdIfAvailable(game::AdPlacement::kResume);
+  AppOpenAdManager::Instance().ShowAdIfAvailable(game::AdPlacement::kResume);
   RunReal(0.1);
   EXPECT_EQ(Count(kDisplayed), 2);
   EXPECT_EQ(Count("Recorded ad impression"), 2);

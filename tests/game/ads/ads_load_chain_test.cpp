@@ -37,7 +37,7 @@ TEST_F(LoadChainTest, RequestsDuringALoadOrARetryJoinItAndKeepTheBackOff) {
   };
   const double reloadDelay = game::AdsObjects::kTimeLoadIntersAd;
   const Case cases[] = {
-      {"interstitial shown", "interstitial", [this] { Ads().ShowInterstitialAd(); }, {2, 4, 8}},
+      {"interstitial shown", "interstitial", [this] { Ads().ShowInterstitialAd(game::AdPlacement::kWin); }, {2, 4, 8}},
       // A dismissal asks for the next rewarded advert at once.
       {"rewarded dismissed", "rewarded", rewardedDismissed, {2, 4, 8, 16, 32}},
       // The second driver waits at least the facade's reload delay.

@@ -11,6 +11,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
+// The two full-screen requests of the facade, for tables of both.
+void ShowInterstitial(game::AdsManager& ads) { ads.ShowInterstitialAd(game::AdPlacement::kWin); }
+void ShowRewarded(game::AdsManager& ads) { ads.ShowRewardAd(); }
+
 class MediationDriverTest : public testing_support::AdsFixture {
  protected:
   // A Gameplay scene's controller, as far as adverts see it: it asks for the banner on its
@@ -77,13 +81,13 @@ TEST_F(MediationDriverTest, FailedLoadsBackOffToACapAndALoadStartsTheBackOffAgai
     std::string loaded;
     int game::MaxSDKAds::*attempt;
     std::vector<double> backOff;  // the last one repeats
-    void (game::AdsManager::*show)();
+    void (*show)(game::AdsManager&);
   };
   const Case cases[] = {
       {"interstitial", "Interstitial failed to load with error code: NoFill", "Interstitial loaded",
-       &game::MaxSDKAds::interstitialRetryAttempt, {2, 4, 8}, &game::AdsManager::ShowInterstitialAd},
+       &game::MaxSDKAds::interstitialRetryAttempt, {2, 4, 8}, ShowInterstitial},
       {"rewarded", "Rewarded ad failed to load with error code: NoFill", "Rewarded ad loaded",
-       &game::MaxSDKAds::rewardedRetryAttempt, {2, 4, 8, 16, 32, 64}, &game::AdsManager::ShowRewardAd},
+       &game::MaxSDKAds::rewardedRetryAttempt, {2, 4, 8, 16, 32, 64}, ShowRewarded},
   };
   const auto settings = [&](const std::string& key, const std::string& value) {
     for (const Case& c : cases) Settings({{std::string(c.format) + "." + key, value}});
@@ -113,7 +117,7 @@ TEST_F(MediationDriverTest, FailedLoadsBackOffToACapAndALoadStartsTheBackOffAgai
   settings("fill", "0");
   settings("displayfail", "1");
   timed.clear();
-  for (const Case& c : cases) (Ads().*c.show)();
+  for (const Case& c : cases) c.show(Ads());
   RunReal(game::AdsObjects::kTimeLoadIntersAd + 2 + 0.5);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
@@ -129,7 +133,7 @@ TEST_F(MediationDriverTest, AnInterstitialAskedForWhileNoneIsReadyShowsNothingAn
   RunReal(0.6);
   const int before = sdk::AdServer::Requests("interstitial");
   const double failed = TimesOf("Interstitial failed to load with error code: NoFill").front();
-  Ads().ShowInterstitialAd();
+  Ads().ShowInterstitialAd(game::AdPlacement::kWin);
   EXPECT_EQ(sdk::AdServer::Requests("interstitial"), before) << "no second load beside the scheduled retry";
   EXPECT_FALSE(ResumeFromAds());
   Step();
@@ -144,7 +148,7 @@ TEST_F(MediationDriverTest, AnInterstitialRaisesResumeFromAdsUntilItIsDismissedT
   Settings({{"interstitial.length", "1"}});
   StartedAds();
   log.clear();
-  Ads().ShowInterstitialAd();
+  Ads().ShowInterstitialAd(game::AdPlacement::kWin);
   EXPECT_TRUE(ResumeFromAds()) << "raised before the advert comes on screen";
   RunReal(0.5);
   EXPECT_TRUE(FullScreenAds::IsShowing());
@@ -163,20 +167,20 @@ TEST_F(MediationDriverTest, AnInterstitialRaisesResumeFromAdsUntilItIsDismissedT
 TEST_F(MediationDriverTest, AFullScreenAdvertThatFailsToDisplayLowersResumeFromAdsAgain) {
   struct Case {
     const char* format;
-    void (game::AdsManager::*show)();
+    void (*show)(game::AdsManager&);
     const char* line;
     int reloadsAtOnce;
   };
   const Case cases[] = {
-      {"interstitial", &game::AdsManager::ShowInterstitialAd, "Interstitial failed to display with error code: DisplayFailed", 0},
-      {"rewarded", &game::AdsManager::ShowRewardAd, "Rewarded ad failed to display with error code: DisplayFailed", 1},
+      {"interstitial", ShowInterstitial, "Interstitial failed to display with error code: DisplayFailed", 0},
+      {"rewarded", ShowRewarded, "Rewarded ad failed to display with error code: DisplayFailed", 1},
   };
   StartedAds();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
     Settings({{std::string(c.format) + ".displayfail", "1"}});
     const int requests = sdk::AdServer::Requests(c.format);
-    (Ads().*c.show)();
+    c.show(Ads());
     EXPECT_TRUE(ResumeFromAds());
     EXPECT_FALSE(engine::Player::framesHeld);
     Step();

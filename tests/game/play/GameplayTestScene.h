@@ -66,7 +66,7 @@ class RecordingTransition : public game::TransitionLevel {
 
 class RecordingAds : public game::AdsManager {
  public:
-  void ShowInterstitialAd() override { Record("ShowInterstitialAd"); }
+  void ShowInterstitialAd(const char*) override { Record("ShowInterstitialAd"); }
 };
 
 // The real Gameplay scene on the test levels (tests/fixtures/levels), headless at the fixed

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "sdk/analytics/CollectorAddress.h"
 #include "sdk/standin/SdkSettings.h"
 
 using sdk::AdErrorCode;
@@ -60,6 +61,28 @@ TEST(SdkSettings, DisplayFailTakesTrueAndFalseAndAnalyticsStatusItsNames) {
   EXPECT_EQ(settings.For("interstitial").displayFail, 1);
   EXPECT_EQ(settings.analyticsStatus(), sdk::DependencyStatus::Missing);
   EXPECT_EQ(SdkSettings().analyticsStatus(), sdk::DependencyStatus::Available);
+}
+
+// The collector's address: http(s), a host, maybe a port, then visible characters; nothing
+// else is sent to. A refused one is not repeated back, as it may carry the collector's key.
+TEST(SdkSettings, TheAnalyticsEndpointIsAnHttpAddressOrNothing) {
+  const char* good[] = {"", "http://127.0.0.1:8123/events", "https://collect.example.com/v1/batch?key=abc%20d",
+                        "HTTPS://Example.com", "http://[::1]:9000/", "http://host-name.example:1/path"};
+  const char* bad[] = {"ftp://example.com/", "example.com/events", "http://", "http://host:0/", "http://host:65536/",
+                       "http://user:pass@example.com/", "http://exa mple.com/", "https://example.com/a b",
+                       "https://example.com/#part", "http://.example.com/", "http://host:12ab/"};
+  for (const char* address : good) {
+    EXPECT_EQ(With({{"analytics.endpoint", address}}).analyticsEndpoint(), address);
+    EXPECT_TRUE(*address == 0 || sdk::CollectorAddress::IsWellFormed(address)) << address;
+  }
+  for (const char* address : bad) {
+    SdkSettings settings;
+    std::string error;
+    EXPECT_FALSE(settings.Apply({{"analytics.endpoint", address}}, error)) << address;
+    EXPECT_EQ(error, "'analytics.endpoint' takes an http:// or https:// address, or nothing");
+    EXPECT_FALSE(sdk::CollectorAddress::IsWellFormed(address)) << address;
+  }
+  EXPECT_EQ(SdkSettings().analyticsEndpoint(), "") << "events stay on the device unless told";
 }
 
 TEST(SdkSettings, TheSameSeedRollsTheSameFills) {
