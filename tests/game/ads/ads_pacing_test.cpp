@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/ads/AdPlacement.h"
 #include "game/ads/AdsFixture.h"
 #include "game/ads/GoogleAdmob.h"
 #include "game/data/GamePreference.h"
@@ -62,7 +63,7 @@ class PacingTest : public testing_support::AdsFixture {
   // Shows the advert and closes it; returns the run's real time of the frame in which its SDK
   // reports the close (the one after the tap).
   double ShowAndClose(Closing closing) {
-    if (closing == Closing::Interstitial) Ads().ShowInterstitialAd();
+    if (closing == Closing::Interstitial) Ads().ShowInterstitialAd(game::AdPlacement::kWin);
     if (closing == Closing::Rewarded) Ads().ShowRewardAd();
     if (closing == Closing::SecondDriverInterstitial) SecondDriver().ShowIntersAds();
     EXPECT_TRUE(FullScreenAds::IsShowing());
@@ -90,7 +91,7 @@ TEST_P(InterstitialWindowTest, TheCloseOfAnyFullScreenAdvertKeepsInterstitialsOf
   const int loads = sdk::AdServer::Requests("interstitial");
   const int secondDriverLoads = sdk::AdServer::Requests("mobile.interstitial");
 
-  Ads().ShowInterstitialAd();
+  Ads().ShowInterstitialAd(game::AdPlacement::kWin);
   SecondDriver().ShowIntersAds();
   Step();
   EXPECT_FALSE(FullScreenAds::IsShowing());
@@ -99,11 +100,11 @@ TEST_P(InterstitialWindowTest, TheCloseOfAnyFullScreenAdvertKeepsInterstitialsOf
   EXPECT_EQ(sdk::AdServer::Requests("mobile.interstitial"), secondDriverLoads);
 
   RunUntilSince(closed, 29.9);
-  Ads().ShowInterstitialAd();
+  Ads().ShowInterstitialAd(game::AdPlacement::kWin);
   Step();
   EXPECT_FALSE(FullScreenAds::IsShowing()) << "29.9 s after the close";
   RunUntilSince(closed, 30);
-  Ads().ShowInterstitialAd();
+  Ads().ShowInterstitialAd(game::AdPlacement::kWin);
   Step();
   EXPECT_TRUE(FullScreenAds::IsShowing()) << "30 s after the close";
   EXPECT_EQ(Count(kInterstitialSkipped), 3);
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFullScreenAdvert, InterstitialWindowTest,
 TEST_F(PacingTest, WithTheShippedPacingAnInterstitialMayFollowAnyAdvertAtOnce) {
   Start(Closing::Rewarded);
   ShowAndClose(Closing::Rewarded);
-  Ads().ShowInterstitialAd();
+  Ads().ShowInterstitialAd(game::AdPlacement::kWin);
   Step();
   EXPECT_TRUE(FullScreenAds::IsShowing());
   EXPECT_EQ(Count(kInterstitialSkipped), 0);
@@ -136,7 +137,7 @@ TEST_F(PacingTest, AnAdvertThatFailedToDisplayStartsNoWindow) {
   Ads().ShowRewardAd();
   Step();
   ASSERT_TRUE(Logged("Rewarded ad failed to display"));
-  Ads().ShowInterstitialAd();
+  Ads().ShowInterstitialAd(game::AdPlacement::kWin);
   Step();
   EXPECT_TRUE(FullScreenAds::IsShowing());
   EXPECT_EQ(Count(kInterstitialSkipped), 0);
