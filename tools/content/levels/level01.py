@@ -111,8 +111,10 @@ def build():
     rig.find_bone("dryer").sx = -1
     L.piece("wind", {"wind": props.wind()}, -0.2, 0.45, parent="dryer", shown=False)
     L.piece("drips", {"drips": props.drips()}, 0, 0, parent=girl.root, shown=False)
-    L.piece("cloud", {"cloud": props.rain_cloud()}, STAGE[2], 7.7, shown=False)
-    L.piece("sun", {"sun": props.sun()}, STAGE[2] + 2.0, 7.8, shown=False)
+    # Low enough to stay clear of the progress bar and the settings button above the street.
+    L.piece("cloud", {"cloud": props.rain_cloud()}, STAGE[2] - 0.3, 6.5, shown=False)
+    rig.find_bone("cloud").sx = rig.find_bone("cloud").sy = 0.85
+    L.piece("sun", {"sun": props.sun()}, STAGE[2] + 1.2, 7.0, shown=False)
     L.piece("splash", {"splash": props.splash()}, STAGE[3] + 1.2, 0, shown=False)
     L.piece("puddle", props.puddle("MudPuddle", "#8a6a4a", 1.4), STAGE[3] + 1.2, 0.02)
     L.piece("poof", {"poof": props.poof()}, 0, 0, parent=girl.root, shown=False)
@@ -339,7 +341,7 @@ def build():
     m.hop(c, g, 1.3, 0.6, 0.5)
     m.wave(c, g, 2.0, 3.2, arm="R")
 
-    # Wrong: the hairdryer blows the mud all over her face.
+    # Wrong: the hairdryer blows the mud all over her face (and leaves the dress as muddy).
     c = L.clip("lose3", 3.2, s3)
     c.attach(0, "dryer", "dryer")
     m.pop(c, "dryer", 0, 1.0, 0.25)
@@ -348,7 +350,6 @@ def build():
     m.bob(c, "wind", 0.4, 1.6, amount=-0.3, period=0.3, comp="x")
     m.face(c, g, 0.5, eyes="closed", mouth="flat")
     c.move(0.5, 1.0, g.head, "inout", rot=-8)
-    c.attach(1.1, "mud", None)
     c.attach(1.1, g.fx, "mudface")
     m.face(c, g, 1.1, eyes="dizzy", mouth="wavy")
     c.attach(1.6, "wind", None)
