@@ -206,7 +206,7 @@ def build():
 
     # Wrong: a trampoline; the boy bounces higher and higher, into the tree, and drops back down
     # in a shower of leaves.
-    c = L.clip("lose2", 4.8, s2)
+    c = L.clip("lose2", 5.4, s2)
     c.attach(0, "trampoline", "trampoline")
     m.pop(c, "trampoline", 0, 1.0, 0.3)
     m.face(c, b, 0.2, eyes="happy", mouth="grin")
