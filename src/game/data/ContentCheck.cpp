@@ -210,7 +210,8 @@ int ContentCheck::CheckLevel(int level, const Report& report) { return LevelChec
 
 int ContentCheck::CheckWinPictures(const Report& report) {
   int problems = 0;
-  for (const char* picture : {"Sprites/UI/BoyWin", "Sprites/UI/GirlWin", "Sprites/UI/BothWin"}) {
+  for (const char* picture : {"Sprites/UI/BoyWin", "Sprites/UI/GirlWin", "Sprites/UI/BothWin", "Sprites/UI/GirlWinYellow",
+                              "Sprites/UI/BothWinYellow"}) {
     std::string error;
     if (engine::Resources::TryLoad<engine::Sprite>(picture, error)) continue;
     report("win pictures: " + error);

@@ -129,13 +129,11 @@ def build():
     rig.bone("camera", "root")
     rig.bone("ket", girl.torso, 0, 0.7)
 
-    L.item("Dress1", 1, True, cast._dress("Sprites/Characters/Girl/DressRed", "#e8465c", "#ffffff", 0.45,
-                                          belt="#9c2038").shapes)
+    L.item("Dress1", 1, True, cast.red_dress()[0].shapes)
     L.item("Pillow", 1, False, props.pillow().shapes + [moved(s, 0.5, 0.55) for s in props.zzz().shapes])
     L.item("Umbrella", 2, True, props.umbrella().shapes)
     L.item("Sunglasses", 2, False, props.sunglasses().shapes)
-    L.item("Dress2", 3, True, cast._dress("Sprites/Characters/Girl/DressYellow", "#ffc83d", "#ffffff", 0.45, belt="#3a6fd8",
-                                          dots=[(-0.45, -0.3), (0.0, -0.15), (0.45, -0.3), (-0.2, 0.65), (0.22, 0.5)]).shapes)
+    L.item("Dress2", 3, True, cast.yellow_dress()[0].shapes)
     L.item("Hairdryer", 3, False, props.hairdryer().shapes + [moved(s, 1.05, 0.05) for s in props.wind().shapes])
     # She leaves the bedroom through the door before the camera follows her out.
     L.offscreen_ok += [("win1", 2.5, 3.6), ("intro2", 0, 1.2)]
