@@ -87,6 +87,7 @@ class LevelCheck {
       if (!skeleton.FindBone(bone)) Problem(where + " has no bone " + Quoted(bone));
     for (const std::string& group : ContentCheck::NeededGroups(record_->sex, record_->numberOfSituation))
       if (!skeleton.FindSlotGroup(group)) Problem(where + " has no slot group " + Quoted(group));
+    CheckCastPictured(skeleton, where);
     for (const std::string& skin : ContentCheck::NeededSkins(level_, record_->sex))
       if (!skeleton.FindSkin(skin)) Problem(where + " has no skin " + Quoted(skin) + " for its cast");
     for (const std::string& name : ContentCheck::NeededAnimations(level_, record_->numberOfSituation))
@@ -94,6 +95,15 @@ class LevelCheck {
     CheckOfferTimes(skeleton, where);
     for (const Timing& timing : kTimings)
       if (timing.level == level_) CheckLongEnough(skeleton, where, timing.animation, timing.seconds, timing.why);
+  }
+
+  // The level-complete panel pictures the characters of the record's sex: a character the
+  // story has beside them would be missing from the picture it ends on.
+  void CheckCastPictured(const engine::SkeletonData& skeleton, const std::string& where) {
+    const std::vector<std::string> pictured = ContentCheck::NeededGroups(record_->sex, 0);
+    for (const char* character : StageView::kCast)
+      if (skeleton.FindSlotGroup(character) && std::find(pictured.begin(), pictured.end(), character) == pictured.end())
+        Problem(where + " has the " + character + " in its story, but the win picture of its sex leaves them out");
   }
 
   // Each later situation offers its items when its intro ends (or, without an intro, when its
