@@ -24,6 +24,7 @@
 #include "main/ProgramPaths.h"
 #include "main/ScreenshotCommand.h"
 #include "main/ScriptBuiltins.h"
+#include "main/SizeCommand.h"
 #include "main/StandInSetup.h"
 #include "main/UiScriptWords.h"
 
@@ -76,7 +77,9 @@ int Program::Main(int argc, char** argv) {
 void Program::RegisterScriptWords(ScriptVocabulary& vocabulary) {
   ScriptBuiltins::Register(vocabulary);
   ScreenshotCommand::Register(vocabulary);
+  SizeCommand::Register(vocabulary);
   UiScriptWords::Register(vocabulary);
+  GameplayScriptWords::Register(vocabulary);
   StandInSetup::RegisterScriptWords(vocabulary);
 }
 
