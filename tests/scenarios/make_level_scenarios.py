@@ -214,6 +214,43 @@ FRAMING_SCENARIOS = {
 }
 
 
+# The screen shapes the game is made for, from the reference phone to a tablet, and a landscape
+# desktop window (the portrait frame with a calm border beside it).
+SHOT_SIZES = ["1080x1920", "1080x2400", "1536x2048"]
+LANDSCAPE = "1920x1080"
+
+
+def shots(level, number):
+    """The choice moment as it stands, on every shape: framed on each portrait one, and drawn."""
+    lines = []
+    for size in SHOT_SIZES + [LANDSCAPE]:
+        lines += [f"size {size}"] + (["expect framed"] if size != LANDSCAPE else [])
+        lines += [f"screenshot level{level:02d}_situation{number}_{size}.png"]
+    return lines + [f"size {SHOT_SIZES[0]}"]
+
+
+def screenshots_script():
+    """Every level won in turn, each choice moment drawn on every shape a second after its offer."""
+    lines = [
+        "# Every level's choice moments, a second after the items are offered, drawn at 1080x1920,",
+        "# 1080x2400 and 1536x2048 (each framed) and in a 1920x1080 landscape window, for a person",
+        "# to look at: levelNN_situationS_WxH.png in the scenario's folder.",
+        "# options: --ads fill=0",
+    ]
+    steps = ["wait-until scene Gameplay"]
+    for level in range(1, LAST_LEVEL + 1):
+        _, situations = level_items(level)
+        lines += [f"# file: level{level:02d}_situation{n}_{size}.png" for n in range(1, len(situations) + 1)
+                  for size in SHOT_SIZES]
+        steps += [f"wait-until level {level}", "wait 0.1", f"wait-until tappable ButtonPlay {TIMEOUT}", "tap ButtonPlay"]
+        for number, (right, _) in enumerate(situations, start=1):
+            steps += [f"wait-until tappable {right} {TIMEOUT}", "wait 1"] + shots(level, number) + [f"tap {right}"]
+        steps += [f"wait-until active PanelLevelComplete {TIMEOUT}"]
+        if level < LAST_LEVEL:
+            steps += pick("ButtonNextLevel")
+    return lines + steps
+
+
 def main():
     for level in range(1, LAST_LEVEL + 1):
         record, situations = level_items(level)
@@ -222,6 +259,7 @@ def main():
             path.write_text("\n".join(lines) + "\n")
     (OUT / "level_journey.script").write_text("\n".join(journey_script()) + "\n")
     (OUT / "ads_no_fill_journey.script").write_text("\n".join(no_fill_journey_script()) + "\n")
+    (OUT / "framing_screenshots.script").write_text("\n".join(screenshots_script()) + "\n")
     for name, (what, level, picks, size, checks) in FRAMING_SCENARIOS.items():
         (OUT / f"{name}.script").write_text("\n".join(framing_script(what, level, picks, size, checks)) + "\n")
 
