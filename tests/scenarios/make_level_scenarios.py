@@ -234,8 +234,8 @@ def screenshots_script():
     lines = [
         "# Every level's choice moments, a second after the items are offered, drawn at 1080x1920,",
         "# 1080x2400 and 1536x2048 (each framed) and in a 1920x1080 landscape window, for a person",
-        "# to look at: levelNN_situationS_WxH.png in the scenario's folder.",
-        "# options: --ads fill=0",
+        "# to look at: levelNN_situationS_WxH.png in the scenario's folder. The banner is up.",
+        f"# options: {FRAMING_ADS}",
     ]
     steps = ["wait-until scene Gameplay"]
     for level in range(1, LAST_LEVEL + 1):
