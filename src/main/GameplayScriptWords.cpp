@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "game/check/FrameMeasure.h"
+#include "game/check/FramingRules.h"
 #include "game/items/Item.h"
 #include "game/play/LevelManager.h"
 #include "game/scenes/StageView.h"
@@ -38,7 +40,20 @@ std::optional<nlohmann::json> HudJson() {
   return hud;
 }
 
+// The framing rules on the frame as it stands: the first rule it breaks is why it fails.
+Parsed<Condition> ParseFramed(const ScriptArgs& args) {
+  if (!args.empty()) return Parsed<Condition>::Error("expected framed alone");
+  return Parsed<Condition>::Ok([](ScriptSession&) {
+    if (!LevelManager::Instance) return Check::Fails("no level is being played");
+    const std::vector<RuleBreak> breaks = FramingRules::Breaks(FrameMeasure::Now());
+    if (breaks.empty()) return Check::Holds();
+    return Check::Fails("rule " + std::to_string(breaks.front().rule) + ": " + breaks.front().Describe());
+  });
+}
+
 }  // namespace
+
+void GameplayScriptWords::Register(ScriptVocabulary& vocabulary) { vocabulary.AddCondition("framed", ParseFramed); }
 
 void GameplayScriptWords::ListIn(StateSnapshot& snapshot) {
   snapshot.AddListedKind([](const engine::GameObject& object) { return object.GetComponent<Item>() != nullptr; });

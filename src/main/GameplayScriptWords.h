@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/ScriptVocabulary.h"
+
 namespace game {
 
 class StateSnapshot;
@@ -10,9 +12,14 @@ class StateSnapshot;
 // falls on the screen:
 //   "cast": [{"name": "girl", "rect": [x, y, w, h]}, ...], "focus": [x, y, w, h],
 //   "hud": {"topBar": [x, y, w, h], "settings": ..., "itemShelf": ..., "banner": ...}
-// in whole screen pixels from the top-left corner (see StageView).
+// in whole screen pixels from the top-left corner (see StageView). The condition
+//   framed          the cast and the focus are inside the frame, clear of the HUD, and neither
+//                   character hides more than 15% of the other (the content check's rules, on
+//                   the rects the snapshot reports)
+// says whether the frame as it stands tells its story.
 class GameplayScriptWords {
  public:
+  static void Register(ScriptVocabulary& vocabulary);
   static void ListIn(StateSnapshot& snapshot);
 };
 

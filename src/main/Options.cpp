@@ -24,26 +24,10 @@ bool ReadPositive(double& field, const std::string& value, std::string& why, boo
   return true;
 }
 
-// The largest side a frame may have: beyond any screen, and small enough that a headless
-// frame's pixels fit in memory.
-constexpr int kLargestSide = 8192;
-
-// WIDTHxHEIGHT in whole pixels, e.g. 1080x1920.
 bool ReadSize(std::optional<FrameSize>& field, const std::string& value, std::string& why) {
-  why = "needs WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kLargestSide) + ", e.g. 1080x1920";
-  const auto cross = value.find('x');
-  if (cross == std::string::npos) return false;
-  auto side = [](const std::string& digits) -> std::optional<int> {
-    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
-      return std::nullopt;
-    const int number = std::stoi(digits);
-    if (number < 1 || number > kLargestSide) return std::nullopt;
-    return number;
-  };
-  const auto width = side(value.substr(0, cross)), height = side(value.substr(cross + 1));
-  if (!width || !height) return false;
-  field = FrameSize{*width, *height};
-  return true;
+  field = FrameSize::Read(value);
+  if (!field) why = "needs " + FrameSize::Form();
+  return field.has_value();
 }
 
 const std::map<std::string, ValueReader>& ValueOptions() {
@@ -83,6 +67,25 @@ const std::map<std::string, std::function<void(Options&)>>& FlagOptions() {
 }
 
 }  // namespace
+
+std::optional<FrameSize> FrameSize::Read(const std::string& text) {
+  const auto cross = text.find('x');
+  if (cross == std::string::npos) return std::nullopt;
+  auto side = [](const std::string& digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    const int number = std::stoi(digits);
+    if (number < 1 || number > kLargestSide) return std::nullopt;
+    return number;
+  };
+  const auto width = side(text.substr(0, cross)), height = side(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return FrameSize{*width, *height};
+}
+
+std::string FrameSize::Form() {
+  return "WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kLargestSide) + ", e.g. 1080x1920";
+}
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
   Options options;

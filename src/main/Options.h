@@ -13,6 +13,14 @@ namespace game {
 struct FrameSize {
   int width = 0;
   int height = 0;
+
+  // WIDTHxHEIGHT in whole pixels, e.g. 1080x1920; nothing unless each side is 1 to kLargestSide.
+  static std::optional<FrameSize> Read(const std::string& text);
+  // The largest side a frame may have: beyond any screen, and small enough that a headless
+  // frame's pixels fit in memory.
+  static constexpr int kLargestSide = 8192;
+  // What Read wants, for the line that refuses a bad size.
+  static std::string Form();
 };
 
 // What the command line asks of a run. Paths left empty take their defaults (ProgramPaths).

@@ -25,6 +25,7 @@
 #include "main/ReleaseCheck.h"
 #include "main/ScreenshotCommand.h"
 #include "main/ScriptBuiltins.h"
+#include "main/SizeCommand.h"
 #include "main/SoundScriptWords.h"
 #include "main/StandInSetup.h"
 #include "main/UiScriptWords.h"
@@ -82,7 +83,9 @@ int Program::Main(int argc, char** argv) {
 void Program::RegisterScriptWords(ScriptVocabulary& vocabulary) {
   ScriptBuiltins::Register(vocabulary);
   ScreenshotCommand::Register(vocabulary);
+  SizeCommand::Register(vocabulary);
   UiScriptWords::Register(vocabulary);
+  GameplayScriptWords::Register(vocabulary);
   SoundScriptWords::Register(vocabulary);
   StandInSetup::RegisterScriptWords(vocabulary);
 }

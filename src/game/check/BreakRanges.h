@@ -3,18 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/check/FrameContext.h"
 #include "game/check/RuleBreak.h"
 
 namespace game {
-
-// Where the story was at a measured frame, for a line to say.
-struct FrameContext {
-  int frame = 0;
-  int situation = 0;
-  std::string animation;  // on track 0
-  double animationTime = 0;
-  float cameraX = 0, cameraY = 0;
-};
 
 // Gathers the rules broken frame by frame into ranges: a range goes on while the same rule is
 // broken by the same subject at the same place in the same situation, frame after frame.

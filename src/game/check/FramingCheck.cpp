@@ -1,7 +1,5 @@
 #include "game/check/FramingCheck.h"
 
-#include <cstdio>
-
 #include "engine/app/Application.h"
 #include "engine/app/MainThreadQueue.h"
 #include "engine/app/Player.h"
@@ -10,20 +8,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "game/check/BreakRanges.h"
 #include "game/check/FramingReport.h"
 #include "game/check/FramingRules.h"
+#include "game/check/PacingRules.h"
 #include "game/check/PathPlan.h"
 #include "game/check/PathPlayer.h"
 #include "game/data/AppData.h"
 #include "game/data/GamePreference.h"
 #include "game/data/LevelData.h"
-#include "game/play/LevelManager.h"
-#include "game/play/Situation.h"
 #include "game/scenes/LoadingScene.h"
 #include "sdk/standin/SdkSettings.h"
 #include "sdk/standin/StandIns.h"
@@ -35,36 +31,12 @@ namespace {
 // A player who reaches a later level has finished the first and wears the dress picked there.
 constexpr const char* kSavedDress = "vay2";
 
-std::string Fixed(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
-FrameContext ContextNow() {
-  FrameContext context;
-  context.frame = static_cast<int>(engine::Time::frameCount);
-  context.situation = LevelManager::Instance ? LevelManager::Instance->situationNumber : 0;
-  const Situation* story = engine::FindObjectOfType<Situation>();
-  const auto* state = story && story->situationAnimation ? story->situationAnimation->AnimationState() : nullptr;
-  if (const auto entry = state ? state->GetCurrent(0) : nullptr) {
-    context.animation = entry->animation().name;
-    context.animationTime = entry->AnimationTime();
-  }
-  if (const engine::Camera* camera = engine::Camera::main()) {
-    context.cameraX = camera->transform()->position().x;
-    context.cameraY = camera->transform()->position().y;
-  }
-  return context;
-}
-
 // " rule 1 frames 2012-2180 (focus past ... at frame 2012: idle2 0.02 s in, camera at 31.20, 3.40)"
 std::string RangeText(const BreakRanges::Range& range) {
   const FrameContext& at = range.worstAt;
   return " rule " + std::to_string(range.worst.rule) + " frames " + std::to_string(range.firstFrame) + "-" +
          std::to_string(range.lastFrame) + " (" + range.worst.Describe() + " at frame " + std::to_string(at.frame) +
-         ": " + at.animation + " " + Fixed(at.animationTime) + " s in, camera at " + Fixed(at.cameraX) + ", " +
-         Fixed(at.cameraY) + ")";
+         ": " + at.Describe() + ")";
 }
 
 }  // namespace
@@ -93,11 +65,22 @@ void FramingCheck::CheckPath(int level, const PathPlan& plan, const Shape& shape
   const int sink = engine::Debug::AddSink([&errors](engine::LogLevel logLevel, double, const std::string& text) {
     if (logLevel == engine::LogLevel::Error) errors.push_back(text);
   });
-  PathPlayer player(plan, [&ranges] { ranges.Add(ContextNow(), FramingRules::Breaks(FrameMeasure::Now())); });
+  PacingRules pacing;
+  const PathPlayer* playing = nullptr;
+  PathPlayer player(
+      plan, [&ranges] { ranges.Add(FrameContext::Now(), FramingRules::Breaks(FrameMeasure::Now())); },
+      [&] {
+        // The first event of a path is its first Play.
+        if (plan.paced && !playing->events().empty()) pacing.Frame(FrameContext::Now(), FrameMeasure::Now());
+      });
+  playing = &player;
   const bool taken = player.Play();
   engine::Debug::RemoveSink(sink);
   for (const BreakRanges::Range& range : ranges.ranges())
     findings.Add("situation " + std::to_string(range.situation), plan.name, shape.name, RangeText(range));
+  if (plan.paced)
+    for (const PacingRules::Finding& finding : pacing.Findings(player.events()))
+      findings.Add("situation " + std::to_string(finding.situation), plan.name, shape.name, finding.tail);
   if (!taken) findings.Add("", plan.name, shape.name, ": the path could not be taken: " + player.why());
   for (const std::string& error : errors) findings.Add("", plan.name, shape.name, ": the game logged an error: " + error);
 }

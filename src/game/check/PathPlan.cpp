@@ -28,7 +28,7 @@ PathPlan Continue(int n, int situations, Watch watch, const char* how) {
 
 std::vector<PathPlan> PathPlan::ForLevel(int level, int situations) {
   std::vector<PathPlan> plans;
-  plans.push_back({"forward", Rights(situations)});
+  plans.push_back({"forward", Rights(situations), true});
   PathPlan replay{"replay", {{false, Watch::OneCycle}}};
   Append(replay.moves, Rights(situations));
   plans.push_back(replay);

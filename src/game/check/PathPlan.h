@@ -25,6 +25,8 @@ struct PathPlan {
 
   std::string name;
   std::vector<Move> moves;
+  // The story's pace is measured on this path (PacingRules): the one every player takes.
+  bool paced = false;
 
   // Every path the check plays through a level with that many situations: all answers right
   // ("forward"); a wrong one in situation 1 and the replay ("replay"); in each later situation a

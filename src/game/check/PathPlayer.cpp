@@ -137,11 +137,12 @@ bool PathPlayer::Reach(const std::function<bool()>& done, const std::string& wha
 void PathPlayer::Step() {
   if (!engine::Player::framesHeld) {
     engine::Player::Frame(kStep);
-    return;
+  } else {
+    if (sdk::FullScreenAds::IsShowing()) advertShown_ = true;
+    if (sdk::FullScreenAds::CloseOffered()) sdk::FullScreenAds::Close();
+    engine::Player::HeldFrame(kStep);
   }
-  if (sdk::FullScreenAds::IsShowing()) advertShown_ = true;
-  if (sdk::FullScreenAds::CloseOffered()) sdk::FullScreenAds::Close();
-  engine::Player::HeldFrame(kStep);
+  if (stepped_) stepped_();
 }
 
 bool PathPlayer::Tap(const std::string& name) {
@@ -162,6 +163,8 @@ Item* PathPlayer::Offered(bool right) {
 
 int PathPlayer::SituationNumber() { return LevelManager::Instance ? LevelManager::Instance->situationNumber : 0; }
 
-void PathPlayer::Note(const std::string& event, int situation) { trace_.push_back(event + " " + std::to_string(situation)); }
+void PathPlayer::Note(const std::string& event, int situation) {
+  events_.push_back({event, situation, static_cast<long>(engine::Time::frameCount)});
+}
 
 }  // namespace game

@@ -21,13 +21,18 @@ namespace fs = std::filesystem;
 // the next situation offers its items, or the offer finds the old items still listed and shows
 // nothing. One frame more keeps the two from landing on the same frame.
 constexpr float kItemStatusSeconds = 1.2f + 1.0f / 60.0f;
+// Level 2 shows the item status of its first right answer from its own routine, this long into
+// win1, and goes on to situation 2 without an intro.
+constexpr float kLevel2StatusSeconds = 5.0f;
 
 // Situations that start straight in their idle: the game plays no intro for them.
 bool SkipsIntro(int level, int situation) {
   return (level == 7 && situation >= 2) || (level == 2 && situation == 2);
 }
 
-// Animations the game times steps against, and what happens how far into them.
+// Animations the game times steps against, and what happens how far into them. (Level 2's
+// situation fade and level 8's looping rain come later than the next offer may: they fall in
+// the next situation, and the framing check sees what the camera does there.)
 struct Timing {
   int level;
   const char* animation;
@@ -36,8 +41,6 @@ struct Timing {
 };
 
 constexpr Timing kTimings[] = {
-    {2, "win1", 12.0f, "the situation fade covers the screen from 10 s to 11 s and its second part must follow"},
-    {2, "win2", 8.0f, "the camera follows it up and down from 3.8 s to 8 s"},
     {2, "lose2", 5.2f, "the camera starts following it up 5.2 s in"},
     {2, "lose3", 2.6f, "the camera follows it sideways for its first 2.6 s"},
     {3, "lose1", 3.0f, "the camera slides to x 16.5 from 2.5 s to 3 s"},
@@ -46,7 +49,6 @@ constexpr Timing kTimings[] = {
     {6, "win3", 4.0f, "the camera slides to x 53 from 2 s to 4 s"},
     {7, "lose1", 4.0f, "the camera slides to x 33.9 from 2 s to 4 s"},
     {7, "lose2", 1.0f, "the camera slides to x 32 over its first second"},
-    {8, "win2", 15.0f, "the rain starts 13.5 s in and should be seen"},
     {8, "win3", 6.0f, "the rain plays out from 4.5 s in and should be seen"},
     {10, "win1", 6.5f, "the camera slides to x 35 from 3 s to 6.5 s"},
     {10, "win3", 11.5f, "the camera slides to x 70 from 8 s to 11.5 s"},
@@ -85,6 +87,7 @@ class LevelCheck {
       if (!skeleton.FindBone(bone)) Problem(where + " has no bone " + Quoted(bone));
     for (const std::string& group : ContentCheck::NeededGroups(record_->sex, record_->numberOfSituation))
       if (!skeleton.FindSlotGroup(group)) Problem(where + " has no slot group " + Quoted(group));
+    CheckCastPictured(skeleton, where);
     for (const std::string& skin : ContentCheck::NeededSkins(level_, record_->sex))
       if (!skeleton.FindSkin(skin)) Problem(where + " has no skin " + Quoted(skin) + " for its cast");
     for (const std::string& name : ContentCheck::NeededAnimations(level_, record_->numberOfSituation))
@@ -94,15 +97,39 @@ class LevelCheck {
       if (timing.level == level_) CheckLongEnough(skeleton, where, timing.animation, timing.seconds, timing.why);
   }
 
+  // The level-complete panel pictures the characters of the record's sex: a character the
+  // story has beside them would be missing from the picture it ends on.
+  void CheckCastPictured(const engine::SkeletonData& skeleton, const std::string& where) {
+    const std::vector<std::string> pictured = ContentCheck::NeededGroups(record_->sex, 0);
+    for (const char* character : StageView::kCast)
+      if (skeleton.FindSlotGroup(character) && std::find(pictured.begin(), pictured.end(), character) == pictured.end())
+        Problem(where + " has the " + character + " in its story, but the win picture of its sex leaves them out");
+  }
+
   // Each later situation offers its items when its intro ends (or, without an intro, when its
   // idle ends a cycle); the previous situation's item status starts as that animation does.
   void CheckOfferTimes(const engine::SkeletonData& skeleton, const std::string& where) {
     for (int n = 2; n <= record_->numberOfSituation; ++n) {
-      if (level_ == 2 && n == 2) continue;  // its item status runs inside win1, checked by its timing
+      if (level_ == 2 && n == 2) {
+        CheckLevel2FirstOffer(skeleton, where);
+        continue;
+      }
       const std::string name = (SkipsIntro(level_, n) ? "idle" : "intro") + std::to_string(n);
       CheckLongEnough(skeleton, where, name, kItemStatusSeconds,
                       "the items are offered at its end, after the previous item status");
     }
+  }
+
+  // Level 2 offers situation 2 when the first idle2 after win1 ends: after the item status
+  // win1's routine shows.
+  void CheckLevel2FirstOffer(const engine::SkeletonData& skeleton, const std::string& where) {
+    const engine::Animation* win = skeleton.FindAnimation("win1");
+    const engine::Animation* idle = skeleton.FindAnimation("idle2");
+    if (!win || !idle || win->duration + idle->duration >= kLevel2StatusSeconds + kItemStatusSeconds) return;
+    Problem(where + ": " + Quoted("win1") + " and a cycle of " + Quoted("idle2") + " last " +
+            std::to_string(win->duration + idle->duration) + " s, less than " +
+            std::to_string(kLevel2StatusSeconds + kItemStatusSeconds) +
+            " s: the items are offered at their end, after the item status shown 5 s into win1");
   }
 
   void CheckLongEnough(const engine::SkeletonData& skeleton, const std::string& where, const std::string& name,
@@ -193,7 +220,8 @@ int ContentCheck::CheckLevel(int level, const Report& report) { return LevelChec
 
 int ContentCheck::CheckWinPictures(const Report& report) {
   int problems = 0;
-  for (const char* picture : {"Sprites/UI/BoyWin", "Sprites/UI/GirlWin", "Sprites/UI/BothWin"}) {
+  for (const char* picture : {"Sprites/UI/BoyWin", "Sprites/UI/GirlWin", "Sprites/UI/BothWin", "Sprites/UI/GirlWinYellow",
+                              "Sprites/UI/BothWinYellow"}) {
     std::string error;
     if (engine::Resources::TryLoad<engine::Sprite>(picture, error)) continue;
     report("win pictures: " + error);

@@ -11,9 +11,10 @@ namespace game {
 // Checks the authored content the game reads, through the loaders the game uses: each level's
 // record, its item records and their icons, and its skeleton (the animation names the level's
 // story plays, the bones "camera" and "ket", the skins its character wears, the slot groups the
-// framing is measured by, and animations long enough for the timed steps the game runs during
-// them), plus the win pictures of the level-complete panel. The level records name the object
-// template "Situation", so it must be registered first. Used by the program's --check-content and by the content tests.
+// framing is measured by, a cast the win picture of its sex shows whole, and animations long
+// enough for the timed steps the game runs during them), plus the win pictures of the
+// level-complete panel. The level records name the object template "Situation", so it must be
+// registered first. Used by the program's --check-content and by the content tests.
 class ContentCheck {
  public:
   using Report = std::function<void(const std::string& line)>;

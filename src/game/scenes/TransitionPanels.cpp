@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/UiParts.h"
+#include "game/shell/DressedPicture.h"
 #include "game/shell/TransitionLevel.h"
 
 namespace game {
@@ -71,13 +72,20 @@ void TransitionPanels::BuildStars(GameObject* card) {
   }
 }
 
-// One picture per kind of story; the level's own is shown when its last situation is won.
+// One picture per kind of story; the level's own is shown when its last situation is won. The
+// two with the girl have a drawing for each of her dresses ("GirlWin" and "GirlWinYellow").
 void TransitionPanels::BuildWinPictures(TransitionLevel& transition, GameObject* card) {
   const char* names[] = {"BothWin", "GirlWin", "BoyWin"};
+  const bool withGirl[] = {true, true, false};
   engine::Ref<GameObject>* fields[] = {&transition.bothWin, &transition.girlWin, &transition.boyWin};
   for (int i = 0; i < 3; ++i) {
     GameObject* picture = UiParts::Place(names[i], card, UiParts::kCentre, UiParts::kCentre, {0, -30}, {600, 600});
     MenuParts::Picture(picture, names[i]);
+    if (withGirl[i]) {
+      auto* dressed = picture->AddComponent<DressedPicture>();
+      dressed->firstDress = MenuParts::UiSprite(names[i]);
+      dressed->secondDress = MenuParts::UiSprite(std::string(names[i]) + "Yellow");
+    }
     picture->SetActive(i == 0);
     *fields[i] = picture;
   }

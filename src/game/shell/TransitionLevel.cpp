@@ -6,6 +6,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "game/play/GameplayController.h"
 #include "game/play/LevelManager.h"
+#include "game/play/Situation.h"
+#include "game/shell/DressedPicture.h"
 #include "game/shell/MyCoroutine.h"
 
 namespace game {
@@ -65,6 +67,14 @@ void TransitionLevel::SetCharacterWin() {
 void TransitionLevel::ShowWinPicture(const engine::Ref<engine::GameObject>& shown) const {
   for (const engine::Ref<engine::GameObject>* picture : {&bothWin, &girlWin, &boyWin})
     if (*picture) (*picture)->SetActive(*picture == shown);
+  if (auto* dressed = shown ? shown->GetComponent<DressedPicture>() : nullptr) dressed->Wear(WornSkin());
+}
+
+std::string TransitionLevel::WornSkin() {
+  const Situation* story = engine::FindObjectOfType<Situation>();
+  const engine::Skeleton* skeleton =
+      story && story->situationAnimation ? story->situationAnimation->Skeleton() : nullptr;
+  return skeleton && skeleton->skin() ? skeleton->skin()->name() : std::string();
 }
 
 void TransitionLevel::TrasitionLevel(const std::string& nameScene) {

@@ -52,7 +52,8 @@ class TransitionLevel : public engine::Component {
   // Prepares the level-complete panel for `level`: the last level offers a coming-soon title and
   // a replay button instead of the next-level button.
   virtual void CommingSoonStatus(int level);
-  // Makes the level-complete panel show the character of the level's `sex`.
+  // Makes the level-complete panel show the character of the level's `sex`, the girl in the
+  // dress she wears in the story.
   virtual void SetCharacterWin();
 
  private:
@@ -60,6 +61,8 @@ class TransitionLevel : public engine::Component {
   engine::Routine IEFadeTrasition(std::string nameScene);
   static float LengthOf(const std::shared_ptr<const engine::AnimationClip>& clip);
   void ShowWinPicture(const engine::Ref<engine::GameObject>& shown) const;
+  // The skin the story's skeleton wears now; empty without one.
+  static std::string WornSkin();
   void HidePanel() const;
   void FadePanel(float alpha, float duration, bool hideAfter) const;
 };

@@ -103,6 +103,7 @@ expect pref SkinFemale "vay2"
 expect nopref Tutorial
 expect level 3
 expect situation 2
+expect framed
 tap ButtonPlay
 drop Dress1
 pause
@@ -115,10 +116,11 @@ pref-set CurrentLevel 4
 pref-set SkinFemale "vay2"
 pref-delete CurrentLevel
 screenshot end.png
+size 1080x2400
 state end.json
 quit)");
   ASSERT_TRUE(script) << error;
-  EXPECT_EQ(script->lines().size(), 26u);
+  EXPECT_EQ(script->lines().size(), 28u);
 }
 
 TEST_F(ScriptParse, BadLinesNameTheirLineAndWhatIsWrong) {
@@ -151,6 +153,10 @@ TEST_F(ScriptParse, BadLinesNameTheirLineAndWhatIsWrong) {
       {"expect event", "script line 1: expect event: expected event NAME [KEY=VALUE...]"},
       {"expect event replay level", "script line 1: expect event replay level: expected event NAME [KEY=VALUE...], not 'level'"},
       {"state", "script line 1: state: expected state FILE"},
+      {"size 1080", "script line 1: size 1080: expected size WIDTHxHEIGHT in pixels, each 1 to 8192, e.g. 1080x1920"},
+      {"size 0x1920", "script line 1: size 0x1920: expected size WIDTHxHEIGHT in pixels, each 1 to 8192, e.g. 1080x1920"},
+      {"size 1080x1920 2", "script line 1: size 1080x1920 2: expected size WIDTHxHEIGHT in pixels, each 1 to 8192, e.g. 1080x1920"},
+      {"expect framed now", "script line 1: expect framed now: expected framed alone"},
       {"expect scene", "script line 1: expect scene: expected scene NAME"},
       {"expect active A B", "script line 1: expect active A B: expected active NAME"},
       {"expect level three", "script line 1: expect level three: expected level NUMBER"},

@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "main/FrameLoop.h"
 #include "main/LogHistory.h"
 #include "main/Script.h"
@@ -146,6 +148,8 @@ TEST_F(ScriptRun, ConditionsExplainWhyTheyDoNotHold) {
       {"expect pref Missing 1", "there is no \"Missing\""},
       {"expect nopref Coins", "\"Coins\" is 5"},
       {"expect level 3", "no level is being played"},
+      {"expect framed", "no level is being played"},
+      {"size 450x1000", "size works on a headless run only"},
       {"expect text TxtLevel 3", "no active object 'TxtLevel'"},
       {"tap ButtonPlay", "'ButtonPlay' has no button"},
       {"close-ad", "no advert is on screen"},
@@ -226,6 +230,23 @@ TEST_F(ScriptRun, NetworkClockAndAdSettingsChangeFromThatLineOn) {
   EXPECT_EQ(ads.Get("latency"), "2");
   EXPECT_TRUE(Run("network on").ok);
   EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+// A headless frame takes the size from that line on, and the screen the layout and the camera
+// read follows it.
+TEST_F(ScriptRun, SizeResizesTheHeadlessFrame) {
+  const int width = Screen::width, height = Screen::height;
+  ASSERT_TRUE(Graphics::StartHeadless(1080, 1920));
+  EXPECT_TRUE(Run("size 450x1000").ok);
+  EXPECT_EQ(Screen::width, 450);
+  EXPECT_EQ(Screen::height, 1000);
+  EXPECT_EQ(Graphics::renderer()->width(), 450);
+  EXPECT_TRUE(Run("size 1536x2048").ok);
+  EXPECT_EQ(Screen::width, 1536);
+  EXPECT_EQ(Graphics::renderer()->height(), 2048);
+  Graphics::Stop();
+  Screen::width = width;
+  Screen::height = height;
 }
 
 TEST_F(ScriptRun, LevelConditionsReadWhatTheGameReports) {

@@ -1,5 +1,5 @@
 // The framing check plays the real game: on a level whose camera points away it reports the
-// cast and the focus off the screen, on a level framed well but for the camera its continue
+// cast and the focus off the screen (and the stage empty), on a level framed well but for the camera its continue
 // reloads it reports only that path, and every path it plans is the path the game took.
 #include <gtest/gtest.h>
 
@@ -88,7 +88,11 @@ TEST_F(FramingCheckTest, ACameraThatPointsAwayLeavesTheCastAndTheFocusOffTheScre
       EXPECT_TRUE(found({"level 4 situation 1 path forward ", shape, part})) << Joined(lines);
       EXPECT_TRUE(found({"level 4 situation 1 path replay ", shape, part})) << Joined(lines);
     }
-  for (const std::string& line : lines) EXPECT_TRUE(Has(line, {"situation 1", "rule 1 frames"})) << line;
+  // The forward path's pace sees the stage empty from Play on.
+  EXPECT_TRUE(found({"level 4 situation 1 path forward shape 9:16, 9:20, 3:4 rule pacing frames ", "no character on the screen"}))
+      << Joined(lines);
+  for (const std::string& line : lines)
+    EXPECT_TRUE(Has(line, {"situation 1", "rule 1 frames"}) || Has(line, {"path forward shape", "rule pacing"})) << line;
 }
 
 // Level 9's continue in situation 2 reloads the camera 0.75 units lower: only the paths that
@@ -130,7 +134,7 @@ TEST_F(FramingCheckTest, EveryPlannedPathIsThePathTheGameTakes) {
     game::PathPlayer player(plans[i], [&watched] { ++watched; });
     EXPECT_TRUE(player.Play()) << plans[i].name << ": " << player.why();
     std::string trace;
-    for (const std::string& event : player.trace()) trace += (trace.empty() ? "" : ", ") + event;
+    for (const game::PathPlayer::Event& event : player.events()) trace += (trace.empty() ? "" : ", ") + event.Text();
     EXPECT_EQ(trace, expected[i].second) << plans[i].name;
     EXPECT_GT(watched, 0) << plans[i].name;
   }
@@ -156,8 +160,8 @@ TEST_F(FramingCheckTest, EachWayOfWatchingWatchesItsFrames) {
     game::PathPlayer* playing = nullptr;
     size_t offers = 0;
     game::PathPlayer player(Plan(plans, c.path), [&] {
-      const size_t seen = std::count_if(playing->trace().begin(), playing->trace().end(),
-                                        [](const std::string& event) { return event.rfind("offer", 0) == 0; });
+      const size_t seen = std::count_if(playing->events().begin(), playing->events().end(),
+                                        [](const game::PathPlayer::Event& event) { return event.kind == "offer"; });
       if (seen != offers) frames.push_back(0);
       offers = seen;
       ++frames.back();

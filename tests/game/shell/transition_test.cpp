@@ -64,6 +64,38 @@ TEST_F(TransitionTest, ALevelWithoutACharacterLeavesTheWinPicturesAsTheyWere) {
   EXPECT_FALSE(Active("BoyWin"));
 }
 
+// The girl of the win picture wears the story's dress: level 1's second dress in the pictures'
+// yellow drawings, the first (or, before one is saved, the one a level with both puts on) in
+// the red ones.
+TEST_F(TransitionTest, TheWinPictureShowsTheGirlInTheDressSheWears) {
+  struct Case {
+    int level;
+    const char* saved;  // the dress saved on level 1, if any
+    const char* picture;
+    const char* sprite;
+  };
+  const Case cases[] = {
+      {5, "vay2", "GirlWin", "GirlWinYellow"},
+      {5, "vay1", "GirlWin", "GirlWin"},
+      {7, "vay2", "BothWin", "BothWinYellow"},
+      {7, nullptr, "BothWin", "BothWin"},
+      {1, nullptr, "GirlWin", "GirlWin"},  // the test level dresses her in the first dress
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + (c.saved ? c.saved : "none saved"));
+    engine::SceneManager::Reset();
+    engine::PlayerPrefs::DeleteKey(GamePreference::SkinFemale);
+    if (c.saved) GamePreference::SetSkinFemale(c.saved);
+    StartLevel(c.level);
+    WinLevel();
+    RunUntil([] { return Active("PanelLevelComplete"); });
+    ASSERT_TRUE(Active(c.picture));
+    const auto* image = Find(c.picture)->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->sprite);
+    EXPECT_EQ(image->sprite->name(), c.sprite);
+  }
+}
+
 TEST_F(TransitionTest, TheReplayFadeCoversForHalfASecondThenUncovers) {
   StartLevel(4);
   const double start = engine::Time::realtimeSinceStartup;

@@ -17,6 +17,7 @@ from storykit.level import Level
 CAM_Y = 3.2
 STAGE = {1: -0.35, 2: 12.0, 3: 24.0, "outro": 34.0}
 SCENE = "Sprites/Scenery/Level1/"
+DOOR_X = 5.45  # the left edge of the bedroom's door and of the house wall it is in
 
 
 def scenery_back(L):
@@ -55,21 +56,22 @@ def scenery_back(L):
         inked([ellipse(dx, 3.0 + dy, 0.5, 0.62, colour)], 0.04) + [ellipse(dx - 0.17, 3.25 + dy, 0.11, 0.18, lighter(colour, 0.45))]])},
             STAGE["outro"] - 1.8, 1.3)
 
-    # The bedroom, cut open: wall, window, shelf with the alarm clock, wardrobe and bed.
-    L.piece("wall", rect(-7, 0, 12.2, 16, "#f6dce8"), bone=False, parent="root")
+    # The bedroom, cut open: wall, window, shelf with the alarm clock, wardrobe and bed. The
+    # house's side wall and its door stand just past the right edge of a 3:4 tablet's view.
+    L.piece("wall", rect(-7, 0, 12.6, 16, "#f6dce8"), bone=False, parent="root")
     L.piece("wallpaper", Drawing(SCENE + "Wallpaper", [star(x, y, 0.18, 0.08, "#f9c7dc") for x in range(-6, 5, 2)
                                                         for y in (2.2, 5.2, 8.2, 11.2)] +
                                  [star(x + 1, y + 1.5, 0.14, 0.06, "#f9c7dc") for x in range(-6, 4, 2) for y in (2.2, 5.2, 8.2)]),
             bone=False, parent="root")
-    L.piece("floor", rect(-7, -8, 12.2, 8, "#dba676"), bone=False, parent="root")
-    L.piece("planks", Drawing(SCENE + "Planks", [rect(-7, -y, 12.2, 0.06, "#c48e5e") for y in (0.9, 2.0, 3.2)] +
-                              [rect(-7, -0.12, 12.2, 0.12, "#b9824f"), rect(-7, 0, 12.2, 0.3, "#ffffff")]),
+    L.piece("floor", rect(-7, -8, 12.6, 8, "#dba676"), bone=False, parent="root")
+    L.piece("planks", Drawing(SCENE + "Planks", [rect(-7, -y, 12.6, 0.06, "#c48e5e") for y in (0.9, 2.0, 3.2)] +
+                              [rect(-7, -0.12, 12.6, 0.12, "#b9824f"), rect(-7, 0, 12.6, 0.3, "#ffffff")]),
             bone=False, parent="root")
-    L.piece("sidewall", Drawing(SCENE + "HouseWall", inked([rect(5.1, 3.4, 0.9, 13, "#d98b6a")]) +
-                                [rect(5.1, 3.4 + 0.6 * i, 0.9, 0.05, "#c27554") for i in range(18)]), bone=False, parent="root")
+    L.piece("sidewall", Drawing(SCENE + "HouseWall", inked([rect(DOOR_X, 3.4, 0.9, 13, "#d98b6a")]) +
+                                [rect(DOOR_X, 3.4 + 0.6 * i, 0.9, 0.05, "#c27554") for i in range(18)]), bone=False, parent="root")
     L.piece("door", Drawing(SCENE + "Door", inked([rrect(0, 0, 0.9, 3.4, 0.06, "#a8703e")]) +
                             [circle(0.7, 1.7, 0.07, "#ffd040"), rect(0.15, 0.3, 0.6, 1.2, "#98642f"), rect(0.15, 1.9, 0.6, 1.2, "#98642f")]),
-            5.1, 0)
+            DOOR_X, 0)
     L.piece("window", Drawing(SCENE + "WindowFrame", inked([rrect(-1.5, -1.4, 3.0, 2.8, 0.15, "#ffffff")])), 0.9, 6.3)
     L.piece("glass", rrect(-1.3, -1.2, 2.6, 2.4, 0.1, "#ffffff"), bone=False, parent="window")
     L.rig.slot_entry("glass")["color"] = "#3a4a8aff"
@@ -111,8 +113,10 @@ def build():
     rig.find_bone("dryer").sx = -1
     L.piece("wind", {"wind": props.wind()}, -0.2, 0.45, parent="dryer", shown=False)
     L.piece("drips", {"drips": props.drips()}, 0, 0, parent=girl.root, shown=False)
-    L.piece("cloud", {"cloud": props.rain_cloud()}, STAGE[2], 7.7, shown=False)
-    L.piece("sun", {"sun": props.sun()}, STAGE[2] + 2.0, 7.8, shown=False)
+    # Low enough to stay clear of the progress bar and the settings button above the street.
+    L.piece("cloud", {"cloud": props.rain_cloud()}, STAGE[2] - 0.3, 6.5, shown=False)
+    rig.find_bone("cloud").sx = rig.find_bone("cloud").sy = 0.85
+    L.piece("sun", {"sun": props.sun()}, STAGE[2] + 1.2, 7.0, shown=False)
     L.piece("splash", {"splash": props.splash()}, STAGE[3] + 1.2, 0, shown=False)
     L.piece("puddle", props.puddle("MudPuddle", "#8a6a4a", 1.4), STAGE[3] + 1.2, 0.02)
     L.piece("poof", {"poof": props.poof()}, 0, 0, parent=girl.root, shown=False)
@@ -127,13 +131,11 @@ def build():
     rig.bone("camera", "root")
     rig.bone("ket", girl.torso, 0, 0.7)
 
-    L.item("Dress1", 1, True, cast._dress("Sprites/Characters/Girl/DressRed", "#e8465c", "#ffffff", 0.45,
-                                          belt="#9c2038").shapes)
+    L.item("Dress1", 1, True, cast.red_dress()[0].shapes)
     L.item("Pillow", 1, False, props.pillow().shapes + [moved(s, 0.5, 0.55) for s in props.zzz().shapes])
     L.item("Umbrella", 2, True, props.umbrella().shapes)
     L.item("Sunglasses", 2, False, props.sunglasses().shapes)
-    L.item("Dress2", 3, True, cast._dress("Sprites/Characters/Girl/DressYellow", "#ffc83d", "#ffffff", 0.45, belt="#3a6fd8",
-                                          dots=[(-0.45, -0.3), (0.0, -0.15), (0.45, -0.3), (-0.2, 0.65), (0.22, 0.5)]).shapes)
+    L.item("Dress2", 3, True, cast.yellow_dress()[0].shapes)
     L.item("Hairdryer", 3, False, props.hairdryer().shapes + [moved(s, 1.05, 0.05) for s in props.wind().shapes])
     # She leaves the bedroom through the door before the camera follows her out.
     L.offscreen_ok += [("win1", 2.5, 3.6), ("intro2", 0, 1.2)]
@@ -207,7 +209,7 @@ def build():
     c.attach(1.6, "sparkles", None)
     m.hop(c, g, 1.2, 0.6, 0.5)
     m.face(c, g, 1.9, eyes="open", mouth="smile")
-    m.walk(c, g, 2.0, 3.6, 5.6)
+    m.walk(c, g, 2.0, 3.6, DOOR_X + 0.5)
     c.move(2.6, 3.0, "door", "inout", sx=0.15)
 
     # Wrong: the pillow. She hugs it, yawns and goes straight back to bed.
@@ -339,7 +341,7 @@ def build():
     m.hop(c, g, 1.3, 0.6, 0.5)
     m.wave(c, g, 2.0, 3.2, arm="R")
 
-    # Wrong: the hairdryer blows the mud all over her face.
+    # Wrong: the hairdryer blows the mud all over her face (and leaves the dress as muddy).
     c = L.clip("lose3", 3.2, s3)
     c.attach(0, "dryer", "dryer")
     m.pop(c, "dryer", 0, 1.0, 0.25)
@@ -348,7 +350,6 @@ def build():
     m.bob(c, "wind", 0.4, 1.6, amount=-0.3, period=0.3, comp="x")
     m.face(c, g, 0.5, eyes="closed", mouth="flat")
     c.move(0.5, 1.0, g.head, "inout", rot=-8)
-    c.attach(1.1, "mud", None)
     c.attach(1.1, g.fx, "mudface")
     m.face(c, g, 1.1, eyes="dizzy", mouth="wavy")
     c.attach(1.6, "wind", None)

@@ -4,13 +4,16 @@ from a tree and find wind to fly it.
 Situations: 1 the stream (Plank right, Balloon wrong), 2 the kite in the tree (Ladder right,
 Trampoline wrong), 3 no wind (Fan right, Skateboard wrong).
 
-The game's level-2 camera: from 11 s into win1 it follows the camera bone on X with offset
--1.8 (the record's offsets are -1.8 and 1.39, so the pre-play view is the same); the situation
-fade covers the screen from 10 s to 11 s of win1, when the story cuts from the stream (camera
-x 0) to the tree (camera x 20). In win2 it follows on Y from 3.8 s to 8 s (the boy climbs and
-comes down); in lose2 from 5.2 s (he bounces up into the tree); in lose3 on X for 2.6 s (the
-girl rolls away). A continue reloads offsets -1.8, 1.39 in situation 2 and -1.8, 0.17 in
-situation 3, so the bone sits at camera + (1.8, -1.39), or (1.8, -0.17) in idle3.
+The game's level-2 camera: it follows the camera bone on X with offset -1.8 from the end of
+intro1 (followCameraSituation1) through situation 2, so win1 pans from the stream (camera x
+-1.0) to the tree (camera x 9) as the friends run there; from 11 s into win1 the game sets the
+same follow again and fades the screen from 9 s to 12 s, by then over the tree. In win2 it
+follows on Y from 3.8 s to 8 s, in lose2 from 5.2 s: the bone's Y stays put there, so the
+camera does not move. In lose3 it follows on X for 2.6 s, the bone standing still. The intro
+to situation 3 moves the camera by the record's slide alone. A continue follows for one frame,
+with the bone of the failure's loop (the picture still shows the loop then): offsets -1.8,
+1.39 in situation 2 and -1.8, 0.17 in situation 3, so the loops keep the bone at camera +
+(1.8, -1.39) and (1.8, -0.17), and their pose in that camera's view.
 """
 
 from storykit import motions as m
@@ -22,8 +25,10 @@ from storykit.level import Level
 
 CAM_Y = 3.2
 OFF_X, OFF_Y = -1.8, 1.39
-STAGE = {1: -0.4, 2: 20.0, 3: 30.0}
+STAGE = {1: -1.0, 2: 9.0, 3: 18.5}
 SCENE = "Sprites/Scenery/Level2/"
+# The kite's setup place, in the tree's lower crown; its keys are offsets from here.
+KITE = (STAGE[2] + 1.0, 6.2)
 
 
 def bone_for(camera_x, off_y=OFF_Y):
@@ -31,19 +36,24 @@ def bone_for(camera_x, off_y=OFF_Y):
     return camera_x - OFF_X, CAM_Y - off_y
 
 
+def kite_at(x, y):
+    """The kite's keys for it to be at (x, y)."""
+    return {"x": x - KITE[0], "y": y - KITE[1]}
+
+
 def scenery(L):
     scenes.sky(L)
-    scenes.hills(L, "Level2", [(-6, 5, 2.2), (4, 6, 3.0), (16, 7, 2.6), (27, 6, 3.2), (38, 6, 2.4)])
-    scenes.clouds(L, "Level2", [(-3, 0), (6, 0.6), (17, 0.2), (27, 0.7), (36, 0.1)])
+    scenes.hills(L, "Level2", [(-6, 5, 2.2), (4, 6, 3.0), (12, 7, 2.6), (20, 6, 3.2), (28, 6, 2.4)])
+    scenes.clouds(L, "Level2", [(-3, 0), (5, 0.6), (11, 0.2), (18, 0.7), (25, 0.1)])
     scenes.ground(L, -30, 70, gaps=[(-1.0, 0.8)])
     L.piece("sign", Drawing(SCENE + "ParkSign", inked([rect(-0.07, 0, 0.14, 2.4, "#8a5a3a"),
                                                         rrect(-0.9, 1.8, 1.8, 0.9, 0.12, "#ffffff")]) +
                             [circle(-0.35, 2.3, 0.22, "#58a848"), rect(-0.38, 1.95, 0.06, 0.2, "#8a5a3a"),
                              band([(0.0, 2.25), (0.55, 2.25)], 0.09, "#e84a4a"), band([(0.4, 2.42), (0.6, 2.25), (0.4, 2.08)], 0.09, "#e84a4a")]),
-            2.6, 0)
-    for i, x in enumerate((6.5, 13.0, 27.0, 36.5)):
+            2.1, 0)
+    for i, x in enumerate((5.0, 14.6, 24.5)):
         L.piece("tree%d" % i, props.tree(), x, 0)
-    for i, x in enumerate((-3.8, 10.0, 17.0, 25.0, 33.8)):
+    for i, x in enumerate((-4.6, 13.4, 16.0, 23.0)):
         L.piece("bush%d" % i, props.bush(), x, 0)
     L.piece("bigtree", props.big_tree(), STAGE[2] + 2.6, 0)
 
@@ -53,7 +63,7 @@ def build():
     rig = L.rig
     scenery(L)
     L.piece("ladder", {"ladder": props.ladder()}, STAGE[2] + 1.6, 0, shown=False, rotation=-9)
-    L.piece("trampoline", {"trampoline": props.trampoline()}, STAGE[2] + 1.2, 0, shown=False)
+    L.piece("trampoline", {"trampoline": props.trampoline()}, STAGE[2] + 1.3, 0, shown=False)
     L.piece("fan", {"fan": props.fan()}, STAGE[3] - 3.0, 0, shown=False)
     L.piece("plank", {"plank": props.plank()}, 0, 0, shown=False)
     boy = Character(rig, "boy", "boy", "b")
@@ -62,13 +72,13 @@ def build():
     b, g = boy, girl
     scenes.water(L, "stream", "Level2/Stream", -1.0, 0.8, bottom=-2.0, surface=0.45)
     L.piece("board", {"skateboard": props.skateboard()}, 0, -0.05, parent=g.root, shown=False)
-    L.piece("crashbush", props.bush("BushBig", "#4a9438"), STAGE[3] + 8.9, 0)
-    rig.find_bone("crashbush").sx = rig.find_bone("crashbush").sy = 1.5
+    L.piece("crashbush", props.bush("BushBig", "#4a9438"), STAGE[3] + 2.3, 0)
+    rig.find_bone("crashbush").sx = rig.find_bone("crashbush").sy = 1.3
     L.piece("leaves", {"leaves": Drawing(SCENE + "Leaves", inked([circle(x, y, r, "#58a848") for x, y, r in
                                                                    ((-0.8, 0, 0.7), (0, 0.2, 0.85), (0.8, 0, 0.7), (0.3, -0.4, 0.6),
                                                                     (-0.4, -0.4, 0.6))], 0.05) +
-                                          [circle(-0.2, 0.35, 0.3, "#6cbc5a")])}, STAGE[2] + 1.9, 5.9, shown=False)
-    L.piece("kite", {"kite": props.kite()}, STAGE[2] + 1.7, 6.9, shown=False, rotation=20)
+                                          [circle(-0.2, 0.35, 0.3, "#6cbc5a")])}, STAGE[2] + 1.6, 5.6, shown=False)
+    L.piece("kite", {"kite": props.kite()}, KITE[0], KITE[1], shown=False, rotation=20)
     L.piece("balloon", {"balloon": props.balloon("#ff5a7a", "BalloonRed")}, 0, 0, parent=b.handR, shown=False, rotation=180)
     L.piece("pop", {"pop": props.burst()}, 0, 0, shown=False)
     L.piece("splash", {"splash": props.splash("#5fb0e8")}, -0.1, -0.3, shown=False)
@@ -91,14 +101,14 @@ def build():
     L.item("Skateboard", 3, False, props.skateboard().shapes)
 
     L.set_camera(offSetX=OFF_X, offSetY=OFF_Y, sizeCamera=7.5,
-                 movePos1=STAGE[1], timeDelayCameraMove1=0, speedSituation1=0.5,
+                 movePos1=STAGE[1], timeDelayCameraMove1=0, speedSituation1=0.5, followCameraSituation1=True,
                  movePos2=STAGE[2], timeDelayCameraMove2=0, speedSituation2=0.5,
                  followCameraIntro2=True, followCameraSituation2=True,
-                 movePos3=STAGE[3], timeDelayCameraMove3=0.2, speedSituation3=2.6,
+                 movePos3=STAGE[3], timeDelayCameraMove3=0.1, speedSituation3=2.6,
                  followCameraIntro3=False, followCameraSituation3=False,
                  movePosFinish=STAGE[3], timeDelayCameraMoveFinish=0, speedOutroFinish=0.5)
     cx, cy = bone_for(STAGE[1])
-    start = State({(b.root, "x"): -3.6, (g.root, "x"): -1.9, ("camera", "x"): cx, ("camera", "y"): cy})
+    start = State({(b.root, "x"): -1.6, (g.root, "x"): -3.9, ("camera", "x"): cx, ("camera", "y"): cy})
 
     # Pre-play: at the stream, the park over the water.
     c = L.clip("intro", 3.0, start, loop=True)
@@ -115,18 +125,17 @@ def build():
     m.blink(c, g, 1.2)
 
     # Situation 1: the boy tries to step over; the stream is too wide.
-    c = L.clip("intro1", 3.2, start)
-    m.walk(c, b, 0, 0.8, -1.5, stride=0.4)
-    c.move(0.9, 1.3, b.legR, "inout", rot=60)
-    c.move(0.9, 1.3, b.body, "inout", rot=-10)
-    m.pose(c, b, 1.3, armL=-70, armR=70)
-    m.face(c, b, 1.3, eyes="wide", mouth="o")
-    m.wobble(c, b.body, 1.3, 2.1, angle=8, period=0.3)
-    c.key(2.3, b.legR, "inout", rot=0).key(2.3, b.body, "inout", rot=0)
-    m.pose(c, b, 2.3, armL=0, armR=0)
-    m.face(c, b, 2.4, eyes="sad", mouth="frown")
-    m.face(c, g, 2.4, eyes="sad", mouth="wavy")
-    c.attach(2.4, b.fx, "sweat")
+    c = L.clip("intro1", 2.8, start)
+    c.move(0.4, 0.8, b.legR, "inout", rot=60)
+    c.move(0.4, 0.8, b.body, "inout", rot=-10)
+    m.pose(c, b, 0.8, armL=-70, armR=70)
+    m.face(c, b, 0.8, eyes="wide", mouth="o")
+    m.wobble(c, b.body, 0.8, 1.6, angle=8, period=0.3)
+    c.key(1.8, b.legR, "inout", rot=0).key(1.8, b.body, "inout", rot=0)
+    m.pose(c, b, 1.8, armL=0, armR=0)
+    m.face(c, b, 2.0, eyes="sad", mouth="frown")
+    m.face(c, g, 2.0, eyes="sad", mouth="wavy")
+    c.attach(2.0, b.fx, "sweat")
     s1 = c.end_state(rig)
 
     c = L.clip("idle1", 2.0, s1, loop=True)
@@ -134,44 +143,31 @@ def build():
     m.breathe(c, b, 0, 2.0, 1.0)
     m.blink(c, b, 1.4, "sad")
 
-    # Right: a plank makes a bridge. Then off to the park; under the fade, the tree with the kite.
-    c = L.clip("win1", 13.0, s1)
+    # Right: a plank makes a bridge; over it and off to the park, the camera running with them,
+    # to the tree that holds their kite.
+    boy2, girl2 = STAGE[2] + 0.1, STAGE[2] - 2.2
+    c = L.clip("win1", 5.0, s1)
     c.attach(0, b.fx, None)
     c.attach(0, "plank", "plank")
-    c.cut(0, "plank", x=-1.5 + 1.0, y=1.7)
+    c.cut(0, "plank", x=-0.5, y=1.7)
     m.pop(c, "plank", 0, 1.0, 0.3)
     m.face(c, b, 0.2, eyes="happy", mouth="grin")
     m.face(c, g, 0.2, eyes="open", mouth="smile")
     m.pose(c, b, 0.3, armL=-30, armR=30)
-    c.move(0.5, 1.4, "plank", "inout", x=-0.1, y=0.05)
-    m.pose(c, b, 1.4, armL=0, armR=0)
-    m.walk(c, b, 1.6, 3.2, 1.1)
-    m.walk(c, g, 2.2, 4.2, 2.6)
-    m.face(c, b, 4.2, eyes="happy", mouth="grin")
-    m.face(c, g, 4.2, eyes="happy", mouth="grin")
-    m.hop(c, b, 4.3, 0.6, 0.5)
-    m.hop(c, g, 4.4, 0.6, 0.5)
-    m.pose(c, b, 4.5, armR=150)
-    m.pose(c, g, 4.5, armL=-150)
-    m.pose(c, b, 5.4, armR=0)
-    m.pose(c, g, 5.4, armL=0)
-    m.walk(c, b, 6.0, 8.6, 7.6)
-    m.walk(c, g, 6.0, 8.6, 8.8)
-    # The cut, under the fade (the screen is covered from 10 s to 11 s).
-    c.cut(10.5, b.root, x=STAGE[2] - 1.7)
-    c.cut(10.5, g.root, x=STAGE[2] + 0.2)
-    c.cut(10.5, "camera", x=bone_for(STAGE[2])[0])
-    c.attach(10.5, "kite", "kite")
-    m.face(c, b, 10.5, eyes="sad", mouth="o")
-    m.face(c, g, 10.5, eyes="sad", mouth="frown")
-    c.cut(10.5, b.head, rot=-12)
-    c.cut(10.5, g.head, rot=12)
-    m.pose(c, g, 11.6, armL=-150)
-    m.pose(c, b, 11.6, armR=120)
-    c.key(11.6, b.head, rot=-12)
-    m.wobble(c, "kite", 11.0, 13.0, angle=6, period=0.5)
+    c.move(0.4, 1.1, "plank", "inout", x=-0.1, y=0.05)
+    m.pose(c, b, 1.1, armL=0, armR=0)
+    m.walk(c, b, 1.2, 4.2, boy2, stride=0.4)
+    m.walk(c, g, 1.5, 4.5, girl2, stride=0.4)
+    c.attach(2.0, "kite", "kite")
+    c.move(1.8, 4.5, "camera", "inout", x=bone_for(STAGE[2])[0])
+    m.face(c, b, 4.3, eyes="sad", mouth="o")
+    m.face(c, g, 4.5, eyes="sad", mouth="frown")
+    m.pose(c, g, 4.8, armR=150)
+    m.pose(c, b, 4.8, armR=120)
+    c.key(4.8, b.head, rot=-12)
+    c.key(4.8, g.head, rot=12)
+    m.wobble(c, "kite", 4.0, 5.0, angle=6, period=0.5)
     s2 = c.end_state(rig)
-    L.offscreen_ok += [("win1", 6.0, 11.0)]
 
     c = L.clip("idle2", 1.6, s2, loop=True)
     m.wobble(c, "kite", 0, 1.6, angle=7, period=0.8)
@@ -179,75 +175,68 @@ def build():
     m.blink(c, g, 1.0, "sad")
     m.breathe(c, b, 0, 1.6, 1.6)
 
-    # Right: the boy climbs the ladder to the kite and back down; the camera rises with him.
-    c = L.clip("win2", 9.6, s2)
+    # Right: the boy climbs the ladder to the kite and brings it down.
+    c = L.clip("win2", 4.7, s2)
     c.attach(0, "ladder", "ladder")
     m.pop(c, "ladder", 0, 1.0, 0.3)
     m.face(c, b, 0.2, eyes="open", mouth="smile")
     m.face(c, g, 0.2, eyes="open", mouth="o")
-    m.pose(c, g, 0.4, armL=0)
-    c.key(0.4, g.head, rot=0)
-    m.pose(c, b, 0.4, armR=0)
-    c.key(0.4, b.head, rot=0)
-    m.walk(c, b, 0.4, 1.2, STAGE[2] + 1.3, stride=0.4)
+    m.pose(c, g, 0.3, armR=0)
+    c.key(0.3, g.head, rot=0)
+    m.pose(c, b, 0.3, armR=0)
+    c.key(0.3, b.head, rot=0)
     climb_x = STAGE[2] + 1.6
-    for i, t in enumerate([1.3 + 0.5 * k for k in range(8)]):
+    m.walk(c, b, 0.3, 0.7, climb_x - 0.3, stride=0.4)
+    for i, t in enumerate([0.8 + 0.35 * k for k in range(5)]):
         s = 1 if i % 2 == 0 else -1
-        m.pose(c, b, t + 0.25, armL=-160 + 20 * s, armR=160 + 20 * s, legL=25 * s, legR=-25 * s)
-    c.move(1.3, 5.3, b.root, "linear", y=2.6, x=climb_x + 0.3)
-    cam_x, cam_y = bone_for(STAGE[2])
-    c.move(3.8, 5.3, "camera", "inout", y=cam_y + 1.2)
-    m.pose(c, b, 5.5, armL=0, armR=165, legL=0, legR=0)
-    c.cut(5.6, "kite", x=climb_x + 0.2 - (STAGE[2] + 1.7), y=2.6 + 3.3 - 6.9)
-    c.key(5.6, "kite", rot=-20)
-    m.face(c, b, 5.6, eyes="happy", mouth="grin")
-    c.move(5.8, 7.4, b.root, "inout", y=0, x=climb_x - 0.6)
-    c.move(5.8, 7.4, "kite", "inout", y=3.3 - 6.9 - 0.2, x=climb_x - 0.4 - (STAGE[2] + 1.7))
-    c.move(5.8, 7.9, "camera", "inout", y=cam_y)
-    m.pose(c, b, 7.5, armR=100)
-    m.walk(c, b, 7.5, 8.2, STAGE[2] - 1.4, stride=0.35)
-    c.move(7.5, 8.2, "kite", "inout", x=STAGE[2] - 0.6 - (STAGE[2] + 1.7), y=4.6 - 6.9, rot=-10)
-    m.face(c, g, 7.9, eyes="happy", mouth="grin")
-    m.hop(c, g, 8.3, 0.6, 0.5)
-    m.hop(c, b, 8.5, 0.5, 0.5)
-    c.attach(8.4, "hearts", "hearts")
-    c.cut(8.4, "hearts", x=STAGE[2] + 0.4, y=4.9)
-    m.pop(c, "hearts", 8.4)
-    # While the camera is up the girl, on the ground, is partly under the item bar.
-    L.offscreen_ok += [("win2", 3.8, 8.0)]
+        m.pose(c, b, t + 0.17, armL=-160 + 20 * s, armR=160 + 20 * s, legL=25 * s, legR=-25 * s)
+    c.move(0.8, 2.5, b.root, "linear", y=1.7, x=climb_x + 0.2)
+    m.pose(c, b, 2.6, armL=0, armR=165, legL=0, legR=0)
+    c.cut(2.7, "kite", rot=-20, **kite_at(climb_x + 0.4, 1.7 + 3.3))
+    m.face(c, b, 2.7, eyes="happy", mouth="grin")
+    c.move(2.8, 3.6, b.root, "inout", y=0, x=climb_x - 0.7)
+    c.move(2.8, 3.6, "kite", "inout", **kite_at(climb_x - 0.5, 3.3))
+    m.pose(c, b, 3.6, armR=100)
+    m.face(c, g, 3.6, eyes="happy", mouth="grin")
+    m.hop(c, g, 3.7, 0.6, 0.5)
+    m.hop(c, b, 3.8, 0.5, 0.5)
+    c.attach(3.7, "hearts", "hearts")
+    c.cut(3.7, "hearts", x=STAGE[2] - 0.9, y=4.9)
+    m.pop(c, "hearts", 3.7)
 
-    # Wrong: a trampoline; the boy bounces higher and higher, into the tree.
-    c = L.clip("lose2", 7.0, s2)
+    # Wrong: a trampoline; the boy bounces higher and higher, into the tree, and drops back down
+    # in a shower of leaves.
+    c = L.clip("lose2", 5.4, s2)
     c.attach(0, "trampoline", "trampoline")
     m.pop(c, "trampoline", 0, 1.0, 0.3)
     m.face(c, b, 0.2, eyes="happy", mouth="grin")
-    m.pose(c, b, 0.4, armR=0)
-    c.key(0.4, b.head, rot=0)
-    m.walk(c, b, 0.4, 0.9, STAGE[2] + 1.2, stride=0.4)
-    for i, (t0, h) in enumerate(((1.0, 1.2), (2.0, 1.8), (3.1, 2.6), (4.3, 3.2))):
+    m.pose(c, b, 0.3, armR=0)
+    c.key(0.3, b.head, rot=0)
+    m.pose(c, g, 0.3, armR=0)
+    c.key(0.3, g.head, rot=0)
+    m.walk(c, b, 0.3, 0.7, STAGE[2] + 1.3, stride=0.4)
+    for t0, h in ((0.8, 1.0), (1.6, 1.6), (2.5, 2.2)):
         c.key(t0, b.root, "in", y=0.85)
-        c.key(t0 + 0.45, b.root, "out", y=0.85 + h)
-        c.key(t0 + 0.9, b.root, "in", y=0.85)
-        m.pose(c, b, t0 + 0.45, armL=-150, armR=150)
-        m.pose(c, b, t0 + 0.9, armL=-40, armR=40)
-    m.face(c, b, 4.4, eyes="wide", mouth="o")
-    c.key(5.2, b.root, "in", y=0.85)
-    c.key(6.2, b.root, "out", y=5.2, x=STAGE[2] + 1.7)
-    c.key(6.2, b.root, rot=-15)
-    cam_x, cam_y = bone_for(STAGE[2])
-    c.move(5.2, 6.2, "camera", "out", y=cam_y + 1.6)
-    m.pose(c, b, 6.2, armL=-120, armR=120)
-    m.face(c, b, 6.3, eyes="dizzy", mouth="wavy")
-    c.attach(6.0, "leaves", "leaves")
-    m.face(c, g, 6.3, eyes="wide", mouth="o")
-    m.pose(c, g, 6.4, armL=-60, armR=60)
-    c.key(6.4, g.head, rot=0)
-    L.offscreen_ok += [("lose2", 5.2, 7.0), ("lose2_loop", 0, 2.0)]
+        c.key(t0 + 0.4, b.root, "out", y=0.85 + h)
+        c.key(t0 + 0.8, b.root, "in", y=0.85)
+        m.pose(c, b, t0 + 0.4, armL=-150, armR=150)
+        m.pose(c, b, t0 + 0.8, armL=-40, armR=40)
+    m.face(c, b, 2.7, eyes="wide", mouth="o")
+    c.attach(3.1, "leaves", "leaves")
+    m.pop(c, "leaves", 3.1, 1.0, 0.2)
+    c.move(3.3, 4.0, "leaves", "in", y=-5.6 + 4.5, x=-1.3)
+    c.key(3.3, b.root, "in", y=0.85)
+    c.key(3.6, b.root, "out", y=0.85 + 0.8, x=STAGE[2] + 0.4)
+    c.key(4.0, b.root, "in", y=-0.35)
+    c.key(4.0, b.root, rot=0)
+    m.pose(c, b, 4.0, armL=-60, armR=60, legL=-70, legR=70)
+    m.face(c, b, 4.0, eyes="dizzy", mouth="wavy")
+    m.face(c, g, 3.2, eyes="wide", mouth="o")
+    m.pose(c, g, 3.4, armL=-60, armR=60)
 
     s = c.end_state(rig)
     c = L.clip("lose2_loop", 2.0, s, loop=True)
-    m.wobble(c, b.legL, 0, 2.0, angle=25, period=0.5)
-    m.wobble(c, b.legR, 0.25, 2.0, angle=25, period=0.5)
+    m.shake_head(c, b, 0, 2.0, angle=10, rate=0.4)
     m.shake_head(c, g, 0, 2.0, angle=10, rate=0.4)
     m.blink(c, g, 1.5, "wide")
 
@@ -283,20 +272,21 @@ def build():
     m.bob(c, g.body, 0, 1.6, amount=0.06, period=0.4)
 
     # Situation 3: up the hill, but without wind the kite just drops.
+    boy3, girl3 = STAGE[3] - 2.3, STAGE[3] + 0.2
     won2 = L.clips["win2"].end_state(rig)
     won2[("slot", "hearts")] = None
-    c = L.clip("intro3", 3.4, won2)
-    c.key(0, "camera", x=bone_for(STAGE[2])[0])
-    c.key(2.8, "camera", x=bone_for(STAGE[3])[0], y=bone_for(STAGE[3], 0.17)[1])
-    m.walk(c, b, 0.1, 2.5, STAGE[3] - 1.3)
-    m.walk(c, g, 0.1, 2.5, STAGE[3] + 0.5)
-    c.move(0.1, 2.5, "kite", "linear", x=STAGE[3] + 1.0 - (STAGE[2] + 1.7), y=3.2 - 6.9)
-    m.pose(c, g, 2.6, armR=150)
-    c.move(2.6, 2.9, "kite", "out", y=4.2 - 6.9, rot=10)
-    c.key(3.4, "kite", "in", y=0.9 - 6.9, x=STAGE[3] + 1.7 - (STAGE[2] + 1.7), rot=80)
-    m.pose(c, g, 3.2, armR=20)
-    m.face(c, g, 3.1, eyes="sad", mouth="frown")
-    m.face(c, b, 3.1, eyes="sad", mouth="frown")
+    c = L.clip("intro3", 3.8, won2)
+    m.walk(c, b, 0.1, 2.7, boy3)
+    m.walk(c, g, 0.1, 2.7, girl3)
+    c.move(0.1, 2.7, "kite", "linear", **kite_at(girl3 + 0.4, 3.2))
+    # The slide moves the camera here; the bone goes along for lose3's follow.
+    c.move(0.1, 2.7, "camera", "linear", x=bone_for(STAGE[3])[0])
+    m.pose(c, g, 2.8, armR=150)
+    c.move(2.8, 3.1, "kite", "out", rot=10, **kite_at(girl3 + 0.8, 4.4))
+    c.key(3.8, "kite", "in", rot=70, **kite_at(girl3 + 1.4, 1.0))
+    m.pose(c, g, 3.4, armR=20)
+    m.face(c, g, 3.3, eyes="sad", mouth="frown")
+    m.face(c, b, 3.3, eyes="sad", mouth="frown")
     s3 = c.end_state(rig)
 
     c = L.clip("idle3", 1.8, s3, loop=True)
@@ -311,7 +301,7 @@ def build():
     c.attach(0.4, "wind", "wind")
     m.bob(c, "wind", 0.4, 4.4, amount=0.5, period=0.4, comp="x")
     m.face(c, g, 0.5, eyes="wide", mouth="o")
-    c.move(0.6, 2.2, "kite", "out", x=STAGE[3] + 1.8 - (STAGE[2] + 1.7), y=7.6 - 6.9, rot=0)
+    c.move(0.6, 2.2, "kite", "out", rot=0, **kite_at(STAGE[3] + 1.0, 6.6))
     m.wobble(c, "kite", 2.2, 4.4, angle=8, period=0.6)
     m.pose(c, g, 1.0, armR=130)
     m.face(c, g, 1.6, eyes="happy", mouth="grin")
@@ -320,24 +310,26 @@ def build():
     m.pose(c, b, 1.9, armL=-150, armR=150)
     m.pose(c, b, 3.0, armL=0, armR=0)
 
-    # Wrong: a skateboard; the girl rolls away with the kite into a bush.
+    # Wrong: a skateboard; the girl rolls off with the kite into a bush.
     c = L.clip("lose3", 3.4, s3)
     c.attach(0, "board", "skateboard")
     m.pop(c, "board", 0, 1.0, 0.25)
     c.key(0.25, g.root, "out", y=0.35)
     m.face(c, g, 0.3, eyes="happy", mouth="grin")
     m.pose(c, g, 0.4, armL=-70, armR=70)
-    c.move(0.5, 2.4, g.root, "in", x=STAGE[3] + 5.0)
-    gx, _ = bone_for(STAGE[3])
-    c.move(0.5, 2.4, "camera", "in", x=gx + 5.8)
-    c.move(0.5, 2.4, "kite", "in", x=STAGE[3] + 6.8 - (STAGE[2] + 1.7), y=1.8 - 6.9, rot=30)
-    m.face(c, g, 1.8, eyes="wide", mouth="o")
-    c.move(2.4, 2.8, g.root, "out", x=STAGE[3] + 5.4, y=0.6, rot=-80)
-    c.move(2.4, 2.8, "board", "out", x=-1.2, y=1.5, rot=200)
-    m.face(c, g, 2.8, eyes="dizzy", mouth="wavy")
-    m.walk(c, b, 0.8, 2.8, STAGE[3] + 3.6, stride=0.3)
-    m.face(c, b, 2.8, eyes="wide", mouth="o")
-    m.pose(c, b, 3.0, armR=170)
+    c.move(0.5, 1.8, g.root, "in", x=STAGE[3] + 1.0)
+    c.move(0.5, 1.8, "kite", "in", rot=30, **kite_at(STAGE[3] + 1.8, 2.4))
+    m.face(c, g, 1.4, eyes="wide", mouth="o")
+    c.move(1.8, 2.2, g.root, "out", x=STAGE[3] + 1.2, y=0.2, rot=-25)
+    c.move(1.8, 2.2, "board", "out", x=-1.4, y=0.4, rot=160)
+    m.pose(c, g, 2.2, armL=-150, armR=150, legL=-40, legR=40)
+    m.face(c, g, 2.2, eyes="dizzy", mouth="wavy")
+    m.walk(c, b, 0.8, 2.4, STAGE[3] - 1.5, stride=0.3)
+    m.face(c, b, 2.4, eyes="wide", mouth="o")
+    m.pose(c, b, 2.6, armR=150)
+    # The continue's one followed frame reads the bone here: the camera where it is now.
+    lose_x, lose_y = bone_for(STAGE[3], 0.17)
+    c.cut(3.4, "camera", x=lose_x, y=lose_y)
 
     s = c.end_state(rig)
     c = L.clip("lose3_loop", 1.6, s, loop=True)
@@ -351,7 +343,7 @@ def build():
     m.wobble(c, "kite", 0, 4.0, angle=8, period=0.8)
     m.bob(c, "wind", 0, 4.0, amount=0.5, period=0.4, comp="x")
     c.attach(0.5, "hearts", "hearts")
-    c.cut(0.5, "hearts", x=STAGE[3] - 0.4, y=4.6)
+    c.cut(0.5, "hearts", x=STAGE[3] - 0.7, y=4.6)
     m.pop(c, "hearts", 0.5)
     m.hop(c, g, 0.6, 0.6, 0.5)
     m.hop(c, b, 1.0, 0.6, 0.5)

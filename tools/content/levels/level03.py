@@ -49,6 +49,8 @@ def build():
     b = boy
     L.characters.append(boy)
     scenes.water(L, "pond", "Level3/Pond", 15.3, 17.7, bottom=-2.0, surface=0.9)
+    # The bush the dog hides behind when it sees the soap, in front of it.
+    L.piece("hidebush", props.bush(), STAGE[2] + 3.3, 0)
     L.piece("ball", {"ball": props.ball()}, 0, 0)
     L.piece("dogball", {"ball": props.ball(), "bone": props.bone()}, 0, 0, parent="mouth", shown=False)
     L.piece("broom", {"broom": props.broom()}, 0, 0, parent=b.handR, shown=False, rotation=180)
@@ -213,7 +215,7 @@ def build():
     m.pose(c, b, 2.2, armL=-50, armR=50)
     m.hop(c, b, 2.6, 0.5, 0.45)
 
-    # Wrong: soap. The dog hates baths and runs off; the boy slips on the soap.
+    # Wrong: soap. The dog hates baths and hides; the boy slips on the soap.
     c = L.clip("lose2", 3.8, s2)
     c.attach(0, "soap", "soap")
     m.pop(c, "soap", 0, 1.0, 0.25)
@@ -223,7 +225,10 @@ def build():
     c.cut(0.4, "bubbles", x=STAGE[2] - 0.3, y=2.4)
     m.float_up(c, "bubbles", 0.4, 3.8, rise=1.5)
     m.wobble(c, "tail", 0, 1.0, angle=25, period=0.3)
-    c.move(1.0, 2.4, "dog", "in", x=7.0)
+    # It runs off behind the bush and peeks over it, still in view.
+    c.move(1.0, 1.4, "dog", "out", sx=-1)
+    c.move(1.0, 2.2, "dog", "inout", x=1.8)
+    c.move(2.2, 2.5, "dog", "out", sx=1, y=-0.3)
     m.face(c, b, 1.2, eyes="wide", mouth="o")
     m.walk(c, b, 1.5, 2.3, STAGE[2] + 0.2, stride=0.25)
     c.move(2.4, 2.8, b.root, "in", rot=75, y=0.5, x=STAGE[2] + 0.6)
@@ -234,6 +239,7 @@ def build():
 
     s = c.end_state(rig)
     c = L.clip("lose2_loop", 2.0, s, loop=True)
+    m.bob(c, "dog", 0, 2.0, amount=0.15, period=1.0)
     c.key(0, "bubbles", x=s[("bubbles", "x")], y=s[("bubbles", "y")])
     c.key(2.0, "bubbles", x=s[("bubbles", "x")] + 0.3, y=s[("bubbles", "y")] + 0.5)
     m.blink(c, b, 1.2, "dizzy")

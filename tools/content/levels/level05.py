@@ -82,7 +82,7 @@ def build():
     L.set_camera(offSetX=0, offSetY=0, sizeCamera=7.5, movePos1=0, timeDelayCameraMove1=0, speedSituation1=0.5,
                  movePos2=0, timeDelayCameraMove2=0, speedSituation2=0.5, movePos3=0,
                  movePosFinish=0, timeDelayCameraMoveFinish=0, speedOutroFinish=0.5)
-    start = State({(b.root, "x"): -0.3, (g.root, "x"): -2.5, ("camera", "x"): 0.0, ("camera", "y"): CAM_Y,
+    start = State({(b.root, "x"): -0.6, (g.root, "x"): -2.9, ("camera", "x"): 0.0, ("camera", "y"): CAM_Y,
                    ("slot", "snowMouth"): "plain"})
 
     # Pre-play: the snowman is nearly done.
@@ -102,7 +102,7 @@ def build():
 
     # Situation 1: something is missing in the middle of its face.
     c = L.clip("intro1", 3.0, start)
-    m.walk(c, b, 0.2, 0.8, -0.7, stride=0.3)
+    m.walk(c, b, 0.2, 0.8, 0.0, stride=0.3)
     c.key(1.0, b.head, "inout", rot=8)
     m.pose(c, g, 1.2, armR=95)
     c.attach(1.4, "bubble", "question")
@@ -228,7 +228,7 @@ def build():
     c.attach(0, b.itemR, "icecream").attach(0, g.itemL, "icecream")
     for ch, arm in ((b, "armR"), (g, "armL")):
         sign = 1 if arm == "armR" else -1
-        m.pose(c, ch, 0.3, **{arm: sign * 130})
+        m.pose(c, ch, 0.3, **{arm: sign * 160})
         m.face(c, ch, 0.4, eyes="happy", mouth="o")
         c.colour(0.9, ch.face, "#d8e6ffff").colour(1.8, ch.face, "#a8d0ffff")
         m.face(c, ch, 1.6, eyes="wide", mouth="flat")

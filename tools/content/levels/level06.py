@@ -7,7 +7,7 @@ the tent around x 40, the mosquitoes around x 47 and the campfire at x 53.
 
 The game's level-6 camera: in lose1 it starts following the camera bone 5 s in and glides the
 offset 4 units left over the next 2 s (the duck drags the boy left across the lake, the view
-leading the way); in lose2 it follows from 5 s (the bear chases him right); the last win
+leading the way); in lose2 it follows from 5 s (he hides in the tent from the bear); the last win
 slides the camera to x 53 from 2 s to 4 s. A continue reloads offsets 0.53, -0.6 in
 situation 2 and 0.1, -0.2 in situation 3, so idle2 and idle3 hold the bone there.
 """
@@ -21,6 +21,10 @@ from storykit.level import Level
 
 CAM_Y = 3.2
 STAGE = {1: 30.0, 2: 40.0, 3: 47.0, 4: 53.0}
+# The lake's view is a little left of the shore, for the duck on the water to show whole.
+CAM1 = STAGE[1] - 0.8
+# The duck's setup place, swimming: its keys are offsets from here.
+DUCK = (STAGE[1] - 3.4, 0.4)
 DAY, DUSK, NIGHT = "#a8dcf7ff", "#8a86c8ff", "#2c3670ff"
 SCENE = "Sprites/Scenery/Level6/"
 
@@ -38,10 +42,10 @@ def scenery(L):
         L.piece("pine%d" % i, pine, x, 0)
     scenes.ground(L, 0, 70, gaps=[(13.5, 28.0)])
     L.piece("tent", props.tent(), STAGE[2] + 1.8, 0)
-    L.piece("bushNight", props.bush("BushDark", "#3f7a3a"), STAGE[2] - 3.0, 0)
-    L.piece("eyes", props.eyes_in_dark(), STAGE[2] - 3.0, 1.0, shown=False)
-    L.piece("owl", props.owl(), STAGE[2] - 3.0, 1.3, shown=False)
-    L.piece("bear", props.bear(), STAGE[2] - 3.2, 0, shown=False)
+    L.piece("bushNight", props.bush("BushDark", "#3f7a3a"), STAGE[2] - 2.7, 0)
+    L.piece("eyes", props.eyes_in_dark(), STAGE[2] - 2.7, 1.0, shown=False)
+    L.piece("owl", props.owl(), STAGE[2] - 2.7, 1.3, shown=False)
+    L.piece("bear", props.bear(), STAGE[2] - 2.9, 0, shown=False)
     L.piece("tree", props.tree(), STAGE[3] - 0.5, 0)
     L.piece("fire", {"lit": props.campfire()}, STAGE[4] + 0.4, 0)
     L.piece("fireglow", props.glow(), STAGE[4] + 0.4, 0.8)
@@ -53,7 +57,7 @@ def build():
     L = Level(6, "Male", 3, "Camping trip")
     rig = L.rig
     scenery(L)
-    L.piece("duck", props.duck(), STAGE[1] - 4.0, -0.05)
+    L.piece("duck", props.duck(), DUCK[0], DUCK[1])
     L.rig.find_bone("duck").sx = L.rig.find_bone("duck").sy = 1.5
     L.piece("wing", props.duck_wing(), 0.05, 0.1, parent="duck")
     L.piece("rope", {"rope": props.rope(3.2)}, 0.3, 0.1, parent="duck", shown=False)
@@ -94,11 +98,11 @@ def build():
     L.item("Honey", 3, False, props.honey_jar().shapes)
 
     L.set_camera(offSetX=0, offSetY=0, sizeCamera=7.5,
-                 movePos1=STAGE[1], timeDelayCameraMove1=0, speedSituation1=0.5,
+                 movePos1=CAM1, timeDelayCameraMove1=0, speedSituation1=0.5,
                  movePos2=STAGE[2], timeDelayCameraMove2=0.1, speedSituation2=2.6,
                  movePos3=STAGE[3], timeDelayCameraMove3=0.1, speedSituation3=2.4,
                  movePosFinish=STAGE[4], timeDelayCameraMoveFinish=0, speedOutroFinish=0.5)
-    start = State({(b.root, "x"): STAGE[1] - 0.8, ("camera", "x"): STAGE[1], ("camera", "y"): CAM_Y})
+    start = State({(b.root, "x"): STAGE[1] - 0.8, ("camera", "x"): CAM1, ("camera", "y"): CAM_Y})
 
     def night(clip, t0, t1, start_colour=DAY):
         clip.colour(t0, "sky", start_colour).colour(t1, "sky", NIGHT)
@@ -166,16 +170,16 @@ def build():
     m.pose(c, b, 1.8, armR=80)
     c.attach(1.8, b.itemR, None)
     c.attach(1.9, "rope", "rope")
-    c.key(5.0, "camera", x=STAGE[1])
+    c.key(5.0, "camera", x=CAM1)
     c.attach(2.0, "bang", "exclaim")
     m.pop(c, "bang", 2.0)
     c.attach(2.6, "bang", None)
     m.face(c, b, 2.2, eyes="wide", mouth="o")
     boy_at = lambda t: STAGE[1] - 1.5 - 11.9 * max(0.0, min(1.0, (t - 2.8) / 5.2)) ** 2
-    follow = STAGE[1] - boy_at(5.0)
+    follow = CAM1 - boy_at(5.0)
     for t in [2.8 + 0.4 * i for i in range(14)]:
         c.key(t, b.root, "linear", x=boy_at(t), y=-0.3 if t > 3.3 else 0)
-        c.key(t, "duck", "linear", x=boy_at(t) - 3.4 - (STAGE[1] - 4.0), y=1.6 if t > 3.0 else -0.05)
+        c.key(t, "duck", "linear", x=boy_at(t) - 3.4 - DUCK[0], y=1.15 if t > 3.0 else 0)
         if t >= 5.0:
             c.key(t, "camera", "linear", x=boy_at(t) + follow)
     c.key(3.3, b.root, "inout", rot=18)
@@ -230,8 +234,8 @@ def build():
     c.attach(3.3, "beam", None)
     c.attach(3.4, b.itemL, None)
 
-    # Wrong: the trumpet wakes a bear, who chases him up a tree.
-    c = L.clip("lose2", 7.8, s2)
+    # Wrong: the trumpet wakes a bear; he runs and hides in the tent, which shakes with him.
+    c = L.clip("lose2", 5.6, s2)
     c.attach(0, b.itemL, "trumpet")
     m.pose(c, b, 0.3, armL=-90, armR=0)
     m.pose(c, b, 2.4, armL=-90)
@@ -246,20 +250,19 @@ def build():
     m.face(c, b, 2.5, eyes="wide", mouth="o")
     c.attach(2.6, b.itemL, None)
     m.pose(c, b, 2.7, armL=-150, armR=150)
-    boy_at = lambda t: STAGE[2] - 0.3 + 6.8 * max(0.0, min(1.0, (t - 3.6) / 3.0))
-    m.walk(c, b, 3.6, 6.6, boy_at(6.6), stride=0.22, swing=35)
-    c.move(4.0, 7.0, "bear", "inout", x=3.6)
-    for t, f in ((5.0, 0.0), (5.5, 0.3), (6.0, 0.6), (6.6, 0.9), (7.2, 1.0)):
-        c.key(t, "camera", "linear", x=STAGE[2] + (boy_at(t) - 0.2 - STAGE[2]) * f)
-    c.key(6.6, b.root, x=boy_at(6.6))
-    c.key(7.4, b.root, "out", y=2.2, x=boy_at(6.6) + 0.2)
-    m.pose(c, b, 7.4, armL=-160, armR=160, legL=-30, legR=30)
+    m.walk(c, b, 3.0, 3.9, STAGE[2] + 1.8, stride=0.2, swing=35)
+    c.move(3.9, 4.2, b.root, "in", sx=0.05, sy=0.05)
+    c.move(3.4, 4.8, "bear", "inout", x=2.2)
+    m.wobble(c, "tent", 4.2, 5.6, angle=3, period=0.2)
+    # The game follows the bone from 5 s with the record's offset (0), and a continue with
+    # 0.53: the bone waits at the camera, then settles where the continue finds it.
+    c.move(3.0, 4.9, "camera", x=STAGE[2])
+    c.move(5.0, 5.6, "camera", "inout", x=STAGE[2] - 0.53)
     s = c.end_state(rig)
 
     c = L.clip("lose2_loop", 1.6, s, loop=True)
     m.wobble(c, "bear", 0, 1.6, angle=5, period=0.4)
-    m.shiver(c, b, 0, 1.6, 0.04)
-    m.blink(c, b, 1.0, "wide")
+    m.wobble(c, "tent", 0, 1.6, angle=3, period=0.2)
 
     # Situation 3: on to the campfire, but the mosquitoes find him.
     won2 = L.clips["win2"].end_state(rig)

@@ -78,7 +78,7 @@ def build():
     # What each situation is about, kept in view and clear of the controls while the player chooses.
     L.focus(1, "cow")  # the grumpy cow
     L.focus(2, "coop")  # the hen coop
-    L.focus(3, "crows")  # the crows
+    L.focus(3, "crows", "crowsOn")  # the crows, at the corn or on the boy
     rig.bone("camera", "root")
     rig.bone("ket", b.torso, 0, 0.7)
 
@@ -151,6 +151,9 @@ def build():
     s2[("camera", "x")] = STAGE[2] - 0.7
 
     c = L.clip("idle2", 1.8, s2, loop=True)
+    # Keyed here, the bone is written into every animation from where each starts, so a
+    # continue's follow finds it at this situation's camera (less the offset it reloads).
+    c.key(0, "camera", x=s2[("camera", "x")])
     hens_running(c, 0, 1.8, spread=1.0, period=0.6)
     m.face(c, b, 0, eyes="wide", mouth="o")
     m.pose(c, b, 0.3, armR=140)
@@ -213,6 +216,7 @@ def build():
     s3[("camera", "x")] = STAGE[3]
 
     c = L.clip("idle3", 1.8, s3, loop=True)
+    c.key(0, "camera", x=s3[("camera", "x")])
     m.wobble(c, "crows", 0, 1.8, angle=6, period=0.3)
     m.face(c, b, 0, eyes="angry", mouth="wavy")
     m.pose(c, b, 0.3, armL=-150, armR=150)

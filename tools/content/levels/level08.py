@@ -4,10 +4,10 @@ Situations: 1 hard ground (Shovel right, Fork wrong), 2 drought (Drum right, Fan
 3 the downpour (Raincoat right, Sponge wrong). All of it in one garden around x 0.
 
 The game's level-8 rain: 13.5 s after the right item of situation 2 it starts the (looping)
-rain effect, so win2 is a long rain dance that ends in the first of the rain; 4.5 s after the
-right item of situation 3 it plays the rain once more without looping, so it dies away, and
-win3 shows the rainbow after it. The skeleton draws its own rain at the same times, so the
-story reads with or without the effect. In win3 the camera follows the girl on X for 3.3 s
+rain effect, by then well into the downpour of situation 3, which the skeleton draws itself
+from the end of win2's rain dance on (the next choice comes 8.8 s after the drum); 4.5 s after
+the right item of situation 3 it plays the rain once more without looping, so it dies away,
+and win3 shows the rainbow after it. So the story reads with or without the effect. In win3 the camera follows the girl on X for 3.3 s
 while she splashes from puddle to puddle. A continue in situation 2 reloads offset x -0.42, so
 idle2 holds the bone 0.42 right of the camera.
 """
@@ -30,10 +30,14 @@ def build():
     L.piece("sky", rect(-30, -10, 80, 45, "#ffffff"), bone=False, parent="root")
     rig.slot_entry("sky")["color"] = DAY
     L.piece("rainbow", {"rainbow": props.rainbow()}, 3.0, 3.0, shown=False)
-    L.piece("sun", {"sun": props.sun()}, 2.2, 7.5, shown=False)
+    # The sun and the clouds stay low in the sky, clear of the progress bar and the settings
+    # button in the top right corner.
+    L.piece("sun", {"sun": props.sun()}, -1.7, 6.3, shown=False)
     L.piece("heat", {"heat": props.heat_waves()}, 1.5, 4.5, shown=False)
-    L.piece("cloudL", {"cloud": props.rain_cloud()}, -1.8, 8.0, shown=False)
-    L.piece("cloudR", {"cloud": props.rain_cloud()}, 3.0, 8.4, shown=False)
+    L.piece("cloudL", {"cloud": props.rain_cloud()}, -1.9, 6.2, shown=False)
+    L.piece("cloudR", {"cloud": props.rain_cloud()}, 1.9, 6.3, shown=False)
+    for cloud in ("cloudL", "cloudR"):
+        rig.find_bone(cloud).sx = rig.find_bone(cloud).sy = 0.6
     scenes.hills(L, "Level8", [(-5, 6, 2.6), (4, 7, 3.2), (13, 6, 2.4)])
     L.piece("fence", props.fence(12.0, "FenceGarden"), -6.5, 0)
     scenes.ground(L, -30, 40, top="#8fd46a")
@@ -179,43 +183,42 @@ def build():
     m.breathe(c, g, 0, 1.8, 0.9, 0.04)
     m.blink(c, g, 1.2, "sad")
 
-    # Right: the drum; a long rain dance, clouds gather and at last the rain comes.
-    c = L.clip("win2", 16.0, s2)
+    # Right: the drum; a rain dance, clouds gather and the rain comes.
+    c = L.clip("win2", 5.6, s2)
     c.attach(0, g.fx, None)
     c.attach(0.1, "drum", "drum")
     m.pop(c, "drum", 0.1, 1.0, 0.3)
     m.face(c, g, 0.4, eyes="happy", mouth="grin")
     t = 0.6
-    while t < 12.4:
+    while t < 4.0:
         m.pose(c, g, t, armL=-70, armR=70)
         m.pose(c, g, t + 0.2, armL=-40, armR=40)
         if int(t * 10) % 20 == 6:
             m.hop(c, g, t, 0.4, 0.4)
         t += 0.4
-    m.spin(c, g, 3.0, 0.6)
-    m.spin(c, g, 7.0, 0.6)
-    m.spin(c, g, 10.4, 0.6)
-    c.attach(1.0, "notes", "notes")
-    c.cut(1.0, "notes", x=-0.4, y=3.8)
-    m.bob(c, "notes", 1.0, 12.0, amount=0.3, period=1.0)
-    c.attach(12.0, "notes", None)
+    m.spin(c, g, 1.8, 0.6)
+    m.spin(c, g, 3.2, 0.6)
+    c.attach(0.8, "notes", "notes")
+    c.cut(0.8, "notes", x=-0.4, y=3.8)
+    m.bob(c, "notes", 0.8, 3.8, amount=0.3, period=1.0)
+    c.attach(4.0, "notes", None)
     for cloud, dx in (("cloudL", -6.0), ("cloudR", 6.0)):
-        c.attach(5.0, cloud, "cloud")
-        c.cut(5.0, cloud, x=dx)
-        c.key(10.0, cloud, "inout", x=0)
-    c.move(8.5, 10.0, "sun", "in", sx=0.01, sy=0.01)
-    c.attach(10.0, "sun", None)
-    c.attach(9.0, "heat", None)
-    c.colour(8.0, "sky", DAY).colour(11.0, "sky", GREY)
-    raining(c, 13.5, 16.0)
-    c.attach(13.6, "cracks", None)
+        c.attach(1.0, cloud, "cloud")
+        c.cut(1.0, cloud, x=dx)
+        c.key(3.0, cloud, "inout", x=0)
+    c.move(2.4, 3.0, "sun", "in", sx=0.01, sy=0.01)
+    c.attach(3.0, "sun", None)
+    c.attach(2.6, "heat", None)
+    c.colour(2.2, "sky", DAY).colour(3.6, "sky", GREY)
+    raining(c, 4.0, 5.6)
+    c.attach(4.1, "cracks", None)
     for i in range(3):
-        c.attach(14.0 + 0.3 * i, "plant%d" % i, "sprout")
-        c.key(14.0, "plant%d" % i, rot=0)
-        m.pop(c, "plant%d" % i, 14.0 + 0.3 * i, 1.0, 0.4)
-    m.face(c, g, 13.6, eyes="happy", mouth="grin")
-    m.pose(c, g, 13.8, armL=-150, armR=150)
-    m.hop(c, g, 14.4, 0.6, 0.5)
+        c.attach(4.2 + 0.3 * i, "plant%d" % i, "sprout")
+        c.key(4.2, "plant%d" % i, rot=0)
+        m.pop(c, "plant%d" % i, 4.2 + 0.3 * i, 1.0, 0.4)
+    m.face(c, g, 4.1, eyes="happy", mouth="grin")
+    m.pose(c, g, 4.2, armL=-150, armR=150)
+    m.hop(c, g, 4.6, 0.6, 0.5)
 
     # Wrong: fanning the dry soil blows the dust in her face and the seeds away.
     c = L.clip("lose2", 3.6, s2)

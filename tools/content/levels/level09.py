@@ -18,6 +18,9 @@ from storykit.level import Level
 CAM_Y = 3.2
 STAGE = {1: 0.0, 2: 10.0, 3: 20.0}
 DAY, SUNSET = "#9ad8f8ff", "#ffb070ff"
+# The sun stands between the two of them, low enough that, swollen with the heat, it stays
+# clear of the progress bar and the settings button.
+SUN = (STAGE[1] - 0.3, 6.2)
 
 
 def build():
@@ -25,7 +28,7 @@ def build():
     rig = L.rig
     L.piece("sky", rect(-30, -10, 90, 45, "#ffffff"), bone=False, parent="root")
     rig.slot_entry("sky")["color"] = DAY
-    L.piece("sun", props.sun(), STAGE[1] + 2.4, 7.7)
+    L.piece("sun", props.sun(), SUN[0], SUN[1])
     L.piece("sea", props.sea(-10, 40, "SeaLevel9"), 0, 0)
     scenes.ground(L, -30, 50, top="#f4dca0", soil="#ecd090")
     L.piece("rocks", Drawing("Sprites/Scenery/Level9/Rocks", [ellipse(x, 0.2, r, r * 0.6, c) for x, r, c in
@@ -154,7 +157,7 @@ def build():
     c = L.clip("intro2", 3.2, won1)
     c.move(0, 0.1, "camera", x=STAGE[1]).key(2.5, "camera", x=STAGE[2], y=CAM_Y + 0.75)
     m.walk(c, b, 0.1, 2.4, STAGE[2] + 0.2, stride=0.4)
-    m.walk(c, g, 0.1, 2.4, STAGE[2] - 1.8, stride=0.4)
+    m.walk(c, g, 0.1, 2.4, STAGE[2] - 2.3, stride=0.4)
     c.attach(1.6, "ball", "ball")
     c.cut(1.6, "ball", x=-1.5)
     c.key(3.2, "ball", "out", x=0)
@@ -208,7 +211,7 @@ def build():
     c.move(0, 0.1, "camera", x=STAGE[2], y=CAM_Y + 0.75).key(2.5, "camera", x=STAGE[3], y=CAM_Y)
     c.attach(0.2, "ball", None)
     m.walk(c, b, 0.1, 2.3, STAGE[3] - 0.4, stride=0.4)
-    m.walk(c, g, 0.1, 2.3, STAGE[3] - 2.2, stride=0.4)
+    m.walk(c, g, 0.1, 2.3, STAGE[3] - 2.6, stride=0.4)
     c.attach(2.1, "crab", "crab")
     c.cut(2.1, "crab", x=2.0)
     c.key(2.6, "crab", "linear", x=0)
@@ -273,7 +276,7 @@ def build():
     c = L.clip("outro", 4.4, won3)
     c.colour(0, "sky", DAY).colour(3.0, "sky", SUNSET)
     c.attach(0, "sparkles", None)
-    c.key(0, "sun", x=0, y=0).key(3.6, "sun", "inout", x=STAGE[3] + 1.5 - (STAGE[1] + 2.4), y=-6.0)
+    c.key(0, "sun", x=0, y=0).key(3.6, "sun", "inout", x=STAGE[3] + 1.5 - SUN[0], y=1.7 - SUN[1])
     c.colour(1.5, "sun", "#ffffffff").colour(3.6, "sun", "#ffb080ff")
     m.walk(c, g, 0.2, 1.2, STAGE[3] - 1.2, stride=0.35)
     m.pose(c, g, 1.3, armR=0)

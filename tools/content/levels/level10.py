@@ -15,13 +15,16 @@ from storykit import motions as m
 from storykit import props, scenes
 from storykit.cast import Character
 from storykit.clip import State
-from storykit.draw import moved
+from storykit.draw import Drawing, band, moved
 from storykit.level import Level
 
 CAM_Y = 3.2
 STAGE = {1: 0.0, 2: 35.0, 3: 47.0, 4: 70.0}
 RIVER = (35.9, 41.8)
 CHEST_X = 48.2
+# Where they stand: at the river's edge, and before the chest.
+BANK = {"boy": STAGE[2] - 2.3, "girl": RIVER[0] - 0.9}
+CHEST_STAND = {"boy": CHEST_X - 4.2, "girl": CHEST_X - 1.9}
 
 
 def build():
@@ -53,6 +56,12 @@ def build():
     b, g = boy, girl
     L.characters += [boy, girl]
     scenes.water(L, "river", "Level10/River", RIVER[0], RIVER[1], bottom=-2.0, surface=0.4)
+    # The river's current by the near bank: what they see of the water in their way (the
+    # water itself reaches down under the ground line and across the whole view).
+    L.piece("ripples", Drawing("Sprites/Scenery/Level10/Ripples",
+                               [band([(x + dx, y), (x + dx + 0.35, y + 0.07), (x + dx + 0.7, y)], 0.05, "#d8f0ff")
+                                for x in (RIVER[0] + 0.4, RIVER[0] + 1.5) for dx, y in ((0, 0.22), (0.5, 0.05))]),
+            0, 0)
     L.piece("basketFront", {"basket": props.basket()}, 0, 0, parent="balloon", bone=False, shown=False)
     g.add(g.itemR, "map", props.treasure_map(), rotation=-60)
     g.add(g.itemR, "key", props.key(), rotation=-80)
@@ -73,7 +82,7 @@ def build():
     L.piece("hearts", {"hearts": props.hearts()}, 0, 0, shown=False)
     # What each situation is about, kept in view and clear of the controls while the player chooses.
     L.focus(1, "g_itemR")  # the treasure map
-    L.focus(2, "river")  # the river
+    L.focus(2, "ripples")  # the river in their way
     L.focus(3, "chest", "lid")  # the locked chest
     rig.bone("camera", "root")
     rig.bone("ket", "root", STAGE[4] - 1.9, 2.4)
@@ -150,7 +159,7 @@ def build():
     m.blink(c, b, 1.2, "sad")
 
     # Right: a tandem; off they race over the hills to the river.
-    c = L.clip("win1", 7.6, s1)
+    c = L.clip("win1", 6.6, s1)
     c.attach(0, g.fx, None)
     c.attach(0, g.itemR, None)
     c.attach(0, "tandem", "tandem")
@@ -160,18 +169,18 @@ def build():
     c.key(0.3, b.body, rot=0)
     seated(c, b, 1.0, STAGE[1] + 1.6 - 0.9)
     seated(c, g, 1.1, STAGE[1] + 1.6 + 0.4)
-    race = [1.3 + 0.1 * i for i in range(int((6.5 - 1.3) / 0.1) + 1)] + [7.0, 7.4]
+    race = [1.3 + 0.1 * i for i in range(int((6.5 - 1.3) / 0.1) + 1)]
 
     def tandem_x(t):
         if t <= 3.0:
             return STAGE[1] + 1.6 + 0.6 * (t - 1.3) / 1.7
         if t <= 6.5:
             return STAGE[1] + 2.2 + (STAGE[2] - 1.5 - STAGE[1] - 2.2) * (t - 3.0) / 3.5
-        return STAGE[2] - 1.5 + 0.3 * min(1.0, (t - 6.5) / 0.9)
+        return STAGE[2] - 1.5
     carry(c, "tandem", race, [tandem_x(t) for t in race], (b, g), (-0.9, 0.4))
-    m.spin_prop(c, "wheelB", 1.3, 7.0, -8)
-    m.spin_prop(c, "wheelF", 1.3, 7.0, -8)
-    pedal(c, 1.3, 7.0)
+    m.spin_prop(c, "wheelB", 1.3, 6.5, -8)
+    m.spin_prop(c, "wheelF", 1.3, 6.5, -8)
+    pedal(c, 1.3, 6.5)
     m.pose(c, g, 3.2, armL=-150)
     m.pose(c, g, 5.8, armL=60)
     s2_start = c.end_state(rig)
@@ -208,19 +217,21 @@ def build():
     m.blink(c, g, 1.2, "dizzy")
 
     # Situation 2: the path ends at a wide river.
-    c = L.clip("intro2", 2.8, s2_start)
-    standing(c, b, 0.5, STAGE[2] - 2.7)
-    standing(c, g, 0.6, STAGE[2] - 1.4)
-    m.walk(c, g, 0.8, 1.6, RIVER[0] - 0.9, stride=0.3)
-    m.walk(c, b, 0.8, 1.6, RIVER[0] - 2.6, stride=0.3)
-    c.key(2.0, "camera", x=STAGE[2] - 0.85)
+    c = L.clip("intro2", 2.2, s2_start)
+    standing(c, b, 0.3, STAGE[2] - 2.7)
+    standing(c, g, 0.4, STAGE[2] - 1.4)
+    m.walk(c, g, 0.5, 1.2, BANK["girl"], stride=0.3)
+    m.walk(c, b, 0.5, 1.2, BANK["boy"], stride=0.3)
+    c.key(1.8, "camera", x=STAGE[2] - 0.85)
+    m.bob(c, "ripples", 0, 2.2, amount=0.2, period=1.1, comp="x")
     for ch in (b, g):
-        m.face(c, ch, 1.8, eyes="wide", mouth="o")
-    m.pose(c, g, 2.0, armR=80)
-    m.face(c, b, 2.4, eyes="sad", mouth="frown")
+        m.face(c, ch, 1.3, eyes="wide", mouth="o")
+    m.pose(c, g, 1.5, armR=80)
+    m.face(c, b, 1.9, eyes="sad", mouth="frown")
     s2 = c.end_state(rig)
 
     c = L.clip("idle2", 1.6, s2, loop=True)
+    m.bob(c, "ripples", 0, 1.6, amount=0.2, period=0.8, comp="x")
     m.bob(c, g.armR, 0, 1.6, amount=10, period=0.8, comp="rot")
     m.breathe(c, b, 0, 1.6, 0.8, 0.04)
     m.blink(c, b, 1.0, "sad")
@@ -244,9 +255,9 @@ def build():
         m.pose(c, b, t + 0.2, armR=20 if i % 2 else 50)
         m.pose(c, g, t + 0.2, armL=-20 if i % 2 else -50)
 
-    # Wrong: a rubber duck; too small, and down they go.
+    # Wrong: a rubber duck; too small, and down they go; they climb back out, soaked.
     duck0 = RIVER[0] + 1.4
-    c = L.clip("lose2", 3.8, s2)
+    c = L.clip("lose2", 4.4, s2)
     c.attach(0, "duck", "duck")
     m.pop(c, "duck", 0, 1.0, 0.3)
     m.pose(c, g, 0.4, armR=0)
@@ -256,21 +267,24 @@ def build():
     m.arc(c, b.root, 0.9, 1.4, duck0 - 0.4, 1.2, 1.0)
     m.wobble(c, "duck", 1.4, 2.0, angle=15, period=0.2)
     for ch in (b, g):
-        c.move(1.8, 2.5, ch.root, "in", y=-1.1)
-        m.face(c, ch, 2.2, eyes="wide", mouth="o")
-        m.pose(c, ch, 2.4, armL=-150, armR=150)
-    c.move(1.9, 2.4, "duck", "in", y=-0.7).key(3.0, "duck", "out", y=0.0)
-    c.attach(2.6, "drips", "drips")
+        c.move(1.8, 2.3, ch.root, "in", y=-1.1)
+        m.face(c, ch, 2.1, eyes="wide", mouth="o")
+        m.pose(c, ch, 2.2, armL=-150, armR=150)
+    c.move(1.9, 2.3, "duck", "in", y=-0.7).key(2.9, "duck", "out", y=0.0)
+    m.arc(c, g.root, 2.6, 3.2, BANK["girl"], 0.0, 1.2)
+    m.arc(c, b.root, 2.8, 3.4, BANK["boy"], 0.0, 1.4)
+    c.attach(3.3, "drips", "drips")
     for ch in (b, g):
-        m.face(c, ch, 2.9, eyes="sad", mouth="frown")
-        m.pose(c, ch, 3.2, armL=-40, armR=40)
-    L.offscreen_ok += [("lose2", 1.9, 3.8), ("lose2_loop", 0, 2.0)]
+        m.face(c, ch, 3.4, eyes="sad", mouth="frown")
+        m.pose(c, ch, 3.6, armL=-40, armR=40)
+    L.offscreen_ok += [("lose2", 1.9, 3.3)]
 
     s = c.end_state(rig)
     c = L.clip("lose2_loop", 1.6, s, loop=True)
     m.bob(c, "duck", 0, 1.6, amount=0.1, period=0.8)
-    m.bob(c, b.root, 0, 1.6, amount=0.08, period=0.8)
-    m.bob(c, g.root, 0.4, 1.6, amount=0.08, period=0.8)
+    m.shiver(c, b, 0, 1.6, 0.04)
+    m.shiver(c, g, 0, 1.6, 0.04)
+    c.key(0, "drips", y=0).key(1.6, "drips", "in", y=-0.4)
 
     # Situation 3: across the river, under the palm: the chest, locked.
     won2 = L.clips["win2"].end_state(rig)
@@ -282,8 +296,8 @@ def build():
     c.attach(1.6, b.itemR, None).attach(1.6, g.itemL, None)
     m.arc(c, g.root, 1.6, 2.0, RIVER[1] + 0.6, 0.0, 0.8)
     m.arc(c, b.root, 1.8, 2.2, RIVER[1] + 0.2, 0.0, 0.8)
-    m.walk(c, g, 2.0, 2.8, CHEST_X - 1.9, stride=0.3)
-    m.walk(c, b, 2.2, 2.9, CHEST_X - 3.3, stride=0.3)
+    m.walk(c, g, 2.0, 2.8, CHEST_STAND["girl"], stride=0.3)
+    m.walk(c, b, 2.2, 2.9, CHEST_STAND["boy"], stride=0.3)
     for ch in (b, g):
         m.face(c, ch, 2.9, eyes="wide", mouth="o")
     m.pose(c, g, 3.0, armR=70)
@@ -338,24 +352,26 @@ def build():
     m.wave(c, g, 8.4, 11.0, "R")
     m.wave(c, b, 8.8, 11.4, "L")
 
-    # Wrong: the hammer bounces off the chest and onto the boy's head.
-    c = L.clip("lose3", 3.6, s3)
+    # Wrong: the hammer bounces off the chest and onto the boy's head; she steps back to
+    # let him at it, and laughs.
+    c = L.clip("lose3", 4.0, s3)
     c.attach(0, b.itemR, "hammer")
-    m.walk(c, b, 0.1, 0.6, CHEST_X - 1.6, stride=0.3)
-    m.pose(c, b, 0.8, armR=160)
-    m.pose(c, b, 1.1, armR=70, ease="in")
-    c.attach(1.1, "bang", "bang")
-    c.cut(1.1, "bang", x=CHEST_X - 0.3, y=1.2)
-    m.vanish(c, "bang", 1.3, 0.2)
-    m.pose(c, b, 1.4, armR=175, ease="out")
-    c.attach(1.5, b.fx, "bump")
-    c.attach(1.5, "stars", "stars")
-    c.cut(1.5, "stars", x=CHEST_X - 1.6, y=4.5)
-    m.face(c, b, 1.5, eyes="dizzy", mouth="wavy")
-    c.attach(1.8, b.itemR, None)
-    m.pose(c, b, 1.9, armR=0)
-    m.face(c, g, 1.8, eyes="happy", mouth="grin")
-    m.pose(c, g, 2.0, armR=140)
+    m.walk(c, g, 0.1, 0.6, CHEST_STAND["boy"] + 0.3, stride=0.3)
+    m.walk(c, b, 0.2, 1.0, CHEST_X - 1.4, stride=0.3)
+    m.pose(c, b, 1.2, armR=160)
+    m.pose(c, b, 1.5, armR=70, ease="in")
+    c.attach(1.5, "bang", "bang")
+    c.cut(1.5, "bang", x=CHEST_X - 0.3, y=1.2)
+    m.vanish(c, "bang", 1.7, 0.2)
+    m.pose(c, b, 1.8, armR=175, ease="out")
+    c.attach(1.9, b.fx, "bump")
+    c.attach(1.9, "stars", "stars")
+    c.cut(1.9, "stars", x=CHEST_X - 1.4, y=4.5)
+    m.face(c, b, 1.9, eyes="dizzy", mouth="wavy")
+    c.attach(2.2, b.itemR, None)
+    m.pose(c, b, 2.3, armR=0)
+    m.face(c, g, 2.2, eyes="happy", mouth="grin")
+    m.pose(c, g, 2.4, armR=140)
 
     s = c.end_state(rig)
     c = L.clip("lose3_loop", 1.6, s, loop=True)

@@ -101,6 +101,21 @@ def _dress(path, main, trim, length, belt=None, dots=None, stars=None):
     return Drawing(path, shapes)
 
 
+GIRL = "Sprites/Characters/Girl/"
+
+
+def red_dress():
+    """The first dress of level 1 (skin "vay1"), and its bow."""
+    return (_dress(GIRL + "DressRed", "#e8465c", "#ffffff", 0.45, belt="#9c2038"), _bow(GIRL + "BowRed", "#e8465c"))
+
+
+def yellow_dress():
+    """The second dress of level 1 (skin "vay2"), and its bow."""
+    return (_dress(GIRL + "DressYellow", "#ffc83d", "#ffffff", 0.45, belt="#3a6fd8",
+                   dots=[(-0.45, -0.3), (0.0, -0.15), (0.45, -0.3), (-0.2, 0.65), (0.22, 0.5)]),
+            _bow(GIRL + "BowBlue", "#3a6fd8"))
+
+
 def _bow(path, colour, at=(0.55, 1.5), degrees=-20):
     """A hair bow, drawn where it sits on the head."""
     def place(points):
@@ -209,9 +224,8 @@ class Character:
         rig.slot(self.legR, self.legR, {"leg": leg})
         night = _dress(base + "Nightdress", "#c9b8f0", "#ffffff", 0.85, stars=[(-0.3, -0.3), (0.35, 0.05), (-0.1, 0.6),
                                                                                (0.4, -0.55), (-0.5, -0.7), (0.1, -0.1)])
-        red = _dress(base + "DressRed", "#e8465c", "#ffffff", 0.45, belt="#9c2038")
-        yellow = _dress(base + "DressYellow", "#ffc83d", "#ffffff", 0.45, belt="#3a6fd8",
-                        dots=[(-0.45, -0.3), (0.0, -0.15), (0.45, -0.3), (-0.2, 0.65), (0.22, 0.5)])
+        red, red_bow = red_dress()
+        yellow, blue_bow = yellow_dress()
         rig.slot(self.clothes, self.torso, {"dress": red, "pyjama": night}, setup="dress",
                  skins={"vay1": {"dress": red}, "vay2": {"dress": yellow}, "vay_ngu": {"dress": night}})
         arm = _limb(base + "Arm", skin, 0.8, 0.2, "hand", None)
@@ -220,7 +234,7 @@ class Character:
         rig.slot(self.p + "_face", self.head, {"head": _head(who, skin, "#ff9aa8aa")})
         self._face_slots(who)
         rig.slot(self.p + "_hair", self.head, {"hair": _girl_hair_front(base + "Hair", hair)})
-        red_bow, blue_bow, cap = _bow(base + "BowRed", "#e8465c"), _bow(base + "BowBlue", "#3a6fd8"), _nightcap(base + "Nightcap")
+        cap = _nightcap(base + "Nightcap")
         rig.slot(self.hat, self.head, {"hat": red_bow, "nightcap": cap}, setup="hat",
                  skins={"vay1": {"hat": red_bow}, "vay2": {"hat": blue_bow}, "vay_ngu": {"hat": cap}})
         self._top_slots()

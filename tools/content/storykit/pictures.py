@@ -1,7 +1,10 @@
 """The level-complete panel's win pictures: the boy, the girl, or both, cheering.
 
 Written as vector sprites under Sprites/UI: BoyWin (460 x 560 px), GirlWin (460 x 560 px) and
-BothWin (760 x 560 px). The figures are put together from the same drawings as the rigs.
+BothWin (760 x 560 px), the girl in the first dress of level 1 (skin "vay1", red with a red
+bow), and GirlWinYellow and BothWinYellow with her in the second (skin "vay2", yellow with a
+blue bow): the panel shows the one of the dress she wears. The figures are put together from
+the same drawings as the rigs.
 """
 
 import json
@@ -24,7 +27,11 @@ def _place(parts, x, y):
     return [transformed(s, 0, x, y) for s in parts]
 
 
-def _cheering(kind):
+# The girl's two dresses as the rig draws them: the dress and the bow of each skin.
+DRESSES = {"red": cast.red_dress, "yellow": cast.yellow_dress}
+
+
+def _cheering(kind, dress="red"):
     """A character with both arms up, eyes shut with joy and a big grin."""
     girl = kind == "girl"
     who = "Girl" if girl else "Boy"
@@ -36,8 +43,9 @@ def _cheering(kind):
         shapes += _part(cast._girl_hair_back(base + "HairBack", "#7a4328"), 0, *head_at)
     leg = cast._limb(base + "Leg", skin, 0.95, 0.22, "foot", "#d2405a" if girl else "#e0463a")
     shapes += _part(leg, -8, -0.2, 1.05) + _part(leg, 8, 0.2, 1.05)
+    clothes, bow = DRESSES[dress]() if girl else (None, None)
     if girl:
-        shapes += _part(cast._dress(base + "DressRed", "#e8465c", "#ffffff", 0.45, belt="#9c2038"), 0, *hip_at)
+        shapes += _part(clothes, 0, *hip_at)
     else:
         shapes += _part(cast._shorts(base + "Shorts", "#4f6b8a"), 0, *hip_at)
         shapes += _part(cast._shirt(base + "Shirt", "#3fa34d"), 0, *hip_at)
@@ -48,7 +56,7 @@ def _cheering(kind):
     shapes += _part(cast._mouth_drawings(who)["grin"], 0, *head_at)
     if girl:
         shapes += _part(cast._girl_hair_front(base + "Hair", "#7a4328"), 0, *head_at)
-        shapes += _part(cast._bow(base + "BowRed", "#e8465c"), 0, *head_at)
+        shapes += _part(bow, 0, *head_at)
     else:
         shapes += _part(cast._boy_hair(base + "Hair", "#3b2a20"), 0, *head_at)
     return shapes
@@ -75,22 +83,23 @@ def _confetti(left, right, bottom, top, seed):
     return out
 
 
-def girl_win():
-    return _burst(0, 2.4, 2.6) + _confetti(-2.2, 2.2, 0.4, 4.8, 1) + _place(_cheering("girl"), 0, 0)
+def girl_win(dress="red"):
+    return _burst(0, 2.4, 2.6) + _confetti(-2.2, 2.2, 0.4, 4.8, 1) + _place(_cheering("girl", dress), 0, 0)
 
 
 def boy_win():
     return _burst(0, 2.4, 2.6) + _confetti(-2.2, 2.2, 0.4, 4.8, 2) + _place(_cheering("boy"), 0, 0)
 
 
-def both_win():
+def both_win(dress="red"):
     return (_burst(0, 2.4, 3.4) + _confetti(-3.6, 3.6, 0.4, 4.8, 3) + _place(_cheering("boy"), -1.25, 0) +
-            _place(_cheering("girl"), 1.25, 0))
+            _place(_cheering("girl", dress), 1.25, 0))
 
 
 def write(assets):
     written = []
-    for name, shapes, width in (("BoyWin", boy_win(), 460), ("GirlWin", girl_win(), 460), ("BothWin", both_win(), 760)):
+    for name, shapes, width in (("BoyWin", boy_win(), 460), ("GirlWin", girl_win(), 460), ("BothWin", both_win(), 760),
+                                ("GirlWinYellow", girl_win("yellow"), 460), ("BothWinYellow", both_win("yellow"), 760)):
         path = os.path.join(assets, "Sprites", "UI", name + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as out:
