@@ -184,7 +184,7 @@ bool Program::OpenWindow() {
     return false;
   }
   if (options_.size) SDL_SetWindowSize(window_->sdlWindow(), options_.size->width, options_.size->height);
-  if (engine::Graphics::StartWindowed(window_->sdlWindow())) return true;
+  if (engine::Graphics::StartWindowed(window_->sdlWindow(), options_.renderer)) return true;
   Complain(std::string("cannot draw into the window (") + SDL_GetError() + "); use --headless to play without one");
   return false;
 }
@@ -239,6 +239,7 @@ void Program::Finish() {
   if (!result_.ok) std::cerr << result_.message << std::endl;
   if (options_.state) WriteState(*options_.state);
   if (options_.screenshot) WriteScreenshot(*options_.screenshot);
+  if (options_.frameStats) WriteFrameStats(*options_.frameStats);
 }
 
 void Program::Complain(const std::string& line) {
@@ -251,6 +252,11 @@ void Program::Complain(const std::string& line) {
 void Program::WriteState(const std::filesystem::path& file) {
   std::string error;
   if (!snapshot_.Write(file, error)) Complain(error);
+}
+
+void Program::WriteFrameStats(const std::filesystem::path& file) {
+  std::string error;
+  if (!frameStats_.Write(file, error)) Complain(error);
 }
 
 // Through the script's own screenshot command, so the option and the command write alike.
