@@ -74,6 +74,34 @@ TEST_F(ProgramRun, WithoutAScriptAHeadlessRunPlaysItsSecondsThenQuits) {
   EXPECT_FALSE(engine::Application::isPlaying) << "the quit notices went out";
 }
 
+// Headless, a frame's time is the work it took, so only what must hold whatever the machine
+// is checked: every field, counted over every frame, in an order that makes sense.
+TEST_F(ProgramRun, FrameStatsTellHowTheFramesWentAndWhatTheRunHeld) {
+  WriteScript("wait 0.5\nscreenshot " + (root / "shot.png").string());
+  options.frameStats = root / "frames.json";
+  {
+    Program program(options);
+    ASSERT_TRUE(program.Start());
+    EXPECT_EQ(PlayAll(program), 30);
+    EXPECT_TRUE(program.result().ok) << program.result().message;
+  }
+  const nlohmann::json stats = nlohmann::json::parse(std::ifstream(root / "frames.json"));
+  for (const char* field : {"frames", "p50_ms", "p95_ms", "p99_ms", "max_ms", "over_16ms", "over_50ms", "over_700ms",
+                            "peak_rss_mb", "textures", "texture_mb"})
+    EXPECT_TRUE(stats.contains(field) && stats[field].is_number()) << field;
+  EXPECT_EQ(stats["frames"], 30);
+  EXPECT_LE(stats["p50_ms"], stats["p95_ms"]);
+  EXPECT_LE(stats["p95_ms"], stats["p99_ms"]);
+  EXPECT_LE(stats["p99_ms"], stats["max_ms"]);
+  EXPECT_GT(stats["max_ms"], 0);
+  EXPECT_LE(stats["over_700ms"], stats["over_50ms"]);
+  EXPECT_LE(stats["over_50ms"], stats["over_16ms"]);
+  EXPECT_LE(stats["over_16ms"], stats["frames"]);
+  EXPECT_GT(stats["peak_rss_mb"], 1);
+  EXPECT_GT(stats["textures"], 0) << "the loading scene's pictures, drawn for the screenshot";
+  EXPECT_GT(stats["texture_mb"], 0);
+}
+
 TEST_F(ProgramRun, AnErrorOutsideTheScriptIsTheResultToo) {
   options.assets = "/no/such/assets";
   {
