@@ -149,7 +149,8 @@ bool Program::Prepare() {
     Complain("no asset folder at " + options_.assets.string());
     return false;
   }
-  if (!LoadScript() || !OpenWindow() || !OpenDataDir()) return false;
+  // The log first, so that it tells which renderer the window draws with.
+  if (!LoadScript() || !OpenDataDir() || !OpenWindow()) return false;
   engine::Resources::SetRoot(options_.assets);
   if (std::string error; !StandInSetup::Start(options_, error)) {
     Complain(error);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 
+#include "engine/app/WindowPlatform.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -29,29 +30,35 @@ std::string NameOf(SDL_Renderer* renderer) {
 }  // namespace
 
 SDL_Renderer* RendererChoice::Open(SDL_Window* window, RendererPreference preference) {
-  if (preference == RendererPreference::Software) {
-    SDL_Renderer* software = OpenSoftware(window);
-    if (software) Debug::Log("renderer: software, as asked");
-    return software;
-  }
+  if (preference == RendererPreference::Software) return Chosen(OpenSoftware(window), "software, as asked");
+  if (preference == RendererPreference::Auto && !WindowPlatform::MayHaveGpu())
+    if (SDL_Renderer* software = OpenSoftware(window))
+      return Chosen(software, "software, since this machine has no GPU device, so the accelerated one would run "
+                              "on a CPU rasteriser, which draws slower here");
   SDL_Renderer* accelerated = OpenAccelerated(window);
-  if (!accelerated) {
-    SDL_Renderer* software = OpenSoftware(window);
-    if (software) Debug::Log("renderer: software, since no accelerated renderer opens here");
-    return software;
-  }
-  const std::string gl = GlRendererName(accelerated);
-  const std::string acceleratedName = NameOf(accelerated) + (gl.empty() ? "" : " on " + gl);
-  if (preference == RendererPreference::Accelerated || !IsCpuRasteriser(gl)) {
-    Debug::Log("renderer: " + acceleratedName + (preference == RendererPreference::Auto ? "" : ", as asked"));
-    return accelerated;
-  }
+  if (!accelerated) return Chosen(OpenSoftware(window), "software, since no accelerated renderer opens here");
+  if (preference == RendererPreference::Accelerated) return Chosen(accelerated, Describe(accelerated) + ", as asked");
+  return SoftwareOverCpuRasteriser(window, accelerated);
+}
+
+SDL_Renderer* RendererChoice::SoftwareOverCpuRasteriser(SDL_Window* window, SDL_Renderer* accelerated) {
+  const std::string name = Describe(accelerated);
+  if (!IsCpuRasteriser(GlRendererName(accelerated))) return Chosen(accelerated, name);
   SDL_DestroyRenderer(accelerated);
-  SDL_Renderer* software = OpenSoftware(window);
-  if (!software) return OpenAccelerated(window);
-  Debug::Log("renderer: software, since the accelerated one (" + acceleratedName +
-             ") is a CPU rasteriser, which draws slower here");
-  return software;
+  if (SDL_Renderer* software = OpenSoftware(window))
+    return Chosen(software, "software, since the accelerated one (" + name + ") is a CPU rasteriser, which draws "
+                            "slower here");
+  return Chosen(OpenAccelerated(window), name);
+}
+
+SDL_Renderer* RendererChoice::Chosen(SDL_Renderer* renderer, const std::string& why) {
+  if (renderer) Debug::Log("renderer: " + why);
+  return renderer;
+}
+
+std::string RendererChoice::Describe(SDL_Renderer* renderer) {
+  const std::string gl = GlRendererName(renderer);
+  return NameOf(renderer) + (gl.empty() ? "" : " on " + gl);
 }
 
 bool RendererChoice::IsCpuRasteriser(const std::string& glRenderer) {

@@ -26,6 +26,13 @@ class RendererChoice {
   static std::optional<RendererPreference> Parse(const std::string& word);
 
  private:
+  // Auto on a machine that may have a GPU: the accelerated renderer, unless it turns out to be
+  // a CPU rasteriser's.
+  static SDL_Renderer* SoftwareOverCpuRasteriser(SDL_Window* window, SDL_Renderer* accelerated);
+  // Logs the renderer chosen and why, when there is one.
+  static SDL_Renderer* Chosen(SDL_Renderer* renderer, const std::string& why);
+  // SDL's name for the renderer, and the OpenGL driver's under it.
+  static std::string Describe(SDL_Renderer* renderer);
   static SDL_Renderer* OpenAccelerated(SDL_Window* window);
   static SDL_Renderer* OpenSoftware(SDL_Window* window);
   // The accelerated renderer's GL_RENDERER, or empty when it does not draw through OpenGL.

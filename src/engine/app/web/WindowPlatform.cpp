@@ -48,6 +48,9 @@ void WindowPlatform::Watch(SDL_Window* window) { WatchPageVisibility(SDL_GetWind
 
 // The browser calls each frame when the display is ready for it; waiting here would only delay
 // the next one (and the page cannot sleep: a wait is a busy loop).
+// The browser draws WebGL on whatever it has; only opening it tells.
+bool WindowPlatform::MayHaveGpu() { return true; }
+
 void WindowPlatform::WaitOut(double) {}
 
 }  // namespace engine
