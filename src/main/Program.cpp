@@ -149,8 +149,10 @@ bool Program::Prepare() {
     Complain("no asset folder at " + options_.assets.string());
     return false;
   }
-  // The log first, so that it tells which renderer the window draws with.
+  // The log first, so that it tells which renderer the window draws with; then the window, and
+  // only then what the first frame needs besides.
   if (!LoadScript() || !OpenDataDir() || !OpenWindow()) return false;
+  engine::PlayerPrefs::Open(options_.dataDir);
   engine::Resources::SetRoot(options_.assets);
   if (std::string error; !StandInSetup::Start(options_, error)) {
     Complain(error);
@@ -214,7 +216,6 @@ bool Program::OpenDataDir() {
   std::string error;
   log_ = ProgramLog::Open(options_.dataDir, options_.headless, error);
   if (!error.empty()) engine::Debug::LogWarning(error + "; the log goes to standard error only");
-  engine::PlayerPrefs::Open(options_.dataDir);
   return true;
 }
 
