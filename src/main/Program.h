@@ -77,7 +77,9 @@ class Program {
   StateSnapshot snapshot_;
   LogHistory history_;
   FrameStats frameStats_{!options_.headless};
-  FrameLoop frames_{[this] { frameStats_.Measure([this] { PlayFrame(); }); }};
+  // Frames are timed only when --frame-stats asks: a long session would otherwise keep a time
+  // for every frame it played.
+  FrameLoop frames_{[this] { options_.frameStats ? frameStats_.Measure([this] { PlayFrame(); }) : PlayFrame(); }};
   ScriptSession session_{frames_, history_, options_.ads, snapshot_};
   std::optional<Script> script_;
   std::unique_ptr<ScriptRunner> runner_;
