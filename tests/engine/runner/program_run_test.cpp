@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "main/Program.h"
@@ -100,6 +102,22 @@ TEST_F(ProgramRun, FrameStatsTellHowTheFramesWentAndWhatTheRunHeld) {
   EXPECT_GT(stats["peak_rss_mb"], 1);
   EXPECT_GT(stats["textures"], 0) << "the loading scene's pictures, drawn for the screenshot";
   EXPECT_GT(stats["texture_mb"], 0);
+}
+
+// What a player sends about a slow machine starts with the log's line naming the renderer, so
+// the log is open before the window's renderer is chosen.
+TEST_F(ProgramRun, TheLogSaysWhichRendererTheWindowDrawsWith) {
+  if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "needs SDL's dummy video driver";
+  options.headless = false;
+  WriteScript("quit");
+  {
+    Program program(options);
+    ASSERT_TRUE(program.Start());
+    PlayAll(program);
+  }
+  std::ifstream logFile(root / "data" / "log.txt");
+  const std::string text((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("] renderer: "), std::string::npos) << text;
 }
 
 TEST_F(ProgramRun, AnErrorOutsideTheScriptIsTheResultToo) {
