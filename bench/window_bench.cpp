@@ -248,6 +248,6 @@ void BM_GameMapIdle(benchmark::State& state) {
   }
   std::filesystem::remove(script);
 }
-BENCHMARK(BM_GameMapIdle)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameMapIdle)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
