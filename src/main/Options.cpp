@@ -50,6 +50,17 @@ const std::map<std::string, ValueReader>& ValueOptions() {
        }},
       {"--ads", [](Options& o, const std::string& v, std::string& why) { return o.ads.Apply(v, why); }},
       {"--size", [](Options& o, const std::string& v, std::string& why) { return ReadSize(o.size, v, why); }},
+      {"--renderer",
+       [](Options& o, const std::string& v, std::string& why) {
+         const auto preference = engine::RendererChoice::Parse(v);
+         if (!preference) {
+           why = "takes auto, gl or software";
+           return false;
+         }
+         o.renderer = *preference;
+         return true;
+       }},
+      {"--frame-stats", [](Options& o, const std::string& v, std::string&) { o.frameStats = v; return true; }},
   };
   return readers;
 }
@@ -125,6 +136,9 @@ std::string Options::Usage() {
   --screenshot FILE   write a PNG of the last frame when the run ends
   --net on|off        network reachability (default: the machine's)
   --size WxH          the window's size, or the headless frame's (default 1080x1920 headless)
+  --renderer R        the window's renderer: auto, gl or software (default auto: gl unless it
+                      runs on a CPU rasteriser, where software draws faster)
+  --frame-stats FILE  at the end of the run write frame timings, memory and textures as JSON
   --ads SPEC          SDK stand-in settings, key=value pairs separated by commas
   --check-content     check the levels' records, items and skeletons, and play every path of
                       each at 9:16, 9:20 and 3:4 checking the framing; one line per problem,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RendererChoice.h"
 #include "main/StandInSettings.h"
 
 namespace game {
@@ -36,6 +37,8 @@ struct Options {
   std::optional<bool> net;
   std::optional<FrameSize> size;  // the window's size, or the headless frame's (else 1080 x 1920)
   StandInSettings ads;
+  engine::RendererPreference renderer = engine::RendererPreference::Auto;  // the window's
+  std::optional<std::filesystem::path> frameStats;  // where the run's frame timings go, as JSON
   bool help = false;
   bool version = false;
   bool checkContent = false;  // check the authored levels and stop, without playing

@@ -167,7 +167,10 @@ bool Program::FindAssets() {
 }
 
 bool Program::Prepare() {
-  if (!FindAssets() || !LoadScript() || !OpenWindow() || !OpenDataDir()) return false;
+  // The log first, so that it tells which renderer the window draws with; then the window, and
+  // only then what the first frame needs besides.
+  if (!FindAssets() || !LoadScript() || !OpenDataDir() || !OpenWindow()) return false;
+  engine::PlayerPrefs::Open(options_.dataDir);
   engine::Resources::SetRoot(options_.assets);
   if (std::string error; !StandInSetup::Start(options_, error)) {
     Complain(error);
@@ -203,7 +206,7 @@ bool Program::OpenWindow() {
     return false;
   }
   if (options_.size) SDL_SetWindowSize(window_->sdlWindow(), options_.size->width, options_.size->height);
-  if (engine::Graphics::StartWindowed(window_->sdlWindow())) return true;
+  if (engine::Graphics::StartWindowed(window_->sdlWindow(), options_.renderer)) return true;
   Complain(std::string("cannot draw into the window (") + SDL_GetError() + "); use --headless to play without one");
   return false;
 }
@@ -232,7 +235,6 @@ bool Program::OpenDataDir() {
   std::string error;
   log_ = ProgramLog::Open(options_.dataDir, options_.headless, error);
   if (!error.empty()) engine::Debug::LogWarning(error + "; the log goes to standard error only");
-  engine::PlayerPrefs::Open(options_.dataDir);
   return true;
 }
 
@@ -259,6 +261,7 @@ void Program::Finish() {
   if (!result_.ok) std::cerr << result_.message << std::endl;
   if (options_.state) WriteState(*options_.state);
   if (options_.screenshot) WriteScreenshot(*options_.screenshot);
+  if (options_.frameStats) WriteFrameStats(*options_.frameStats);
 }
 
 void Program::Complain(const std::string& line) {
@@ -271,6 +274,11 @@ void Program::Complain(const std::string& line) {
 void Program::WriteState(const std::filesystem::path& file) {
   std::string error;
   if (!snapshot_.Write(file, error)) Complain(error);
+}
+
+void Program::WriteFrameStats(const std::filesystem::path& file) {
+  std::string error;
+  if (!frameStats_.Write(file, error)) Complain(error);
 }
 
 // Through the script's own screenshot command, so the option and the command write alike.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/FrameLoop.h"
+#include "main/FrameStats.h"
 #include "main/LogHistory.h"
 #include "main/Options.h"
 #include "main/ProgramLog.h"
@@ -75,6 +76,7 @@ class Program {
   void Finish();
   void WriteState(const std::filesystem::path& file);
   void WriteScreenshot(const std::filesystem::path& file);
+  void WriteFrameStats(const std::filesystem::path& file);
   // The error line on standard error; the first one is the run's failure.
   void Complain(const std::string& line);
 
@@ -82,7 +84,10 @@ class Program {
   ScriptVocabulary vocabulary_;
   StateSnapshot snapshot_;
   LogHistory history_;
-  FrameLoop frames_{[this] { PlayFrame(); }};
+  FrameStats frameStats_{!options_.headless};
+  // Frames are timed only when --frame-stats asks: a long session would otherwise keep a time
+  // for every frame it played.
+  FrameLoop frames_{[this] { options_.frameStats ? frameStats_.Measure([this] { PlayFrame(); }) : PlayFrame(); }};
   ScriptSession session_{frames_, history_, options_.ads, snapshot_};
   std::optional<Script> script_;
   std::unique_ptr<ScriptRunner> runner_;

@@ -8,6 +8,8 @@
 #include "engine/app/Player.h"
 #include "engine/app/WindowPlatform.h"
 #include "engine/core/Component.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -85,6 +87,7 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT_RESTORED: SetPaused(false, focused_); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(minimised_, false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(minimised_, true); break;
+    case SDL_WINDOWEVENT_EXPOSED: RedrawAll(); break;
     default: break;
   }
 }
@@ -97,6 +100,12 @@ void Window::SetPaused(bool minimised, bool focused) {
   focused_ = focused;
   const bool paused = minimised_ || !focused_;
   if (paused != wasPaused) Application::NotifyPause(paused);
+}
+
+// The window shows only frames that changed; one uncovered or shown again has lost what it
+// showed, so the next frame is drawn whole.
+void Window::RedrawAll() {
+  if (Renderer* renderer = Graphics::renderer()) renderer->ForgetShownFrame();
 }
 
 double Window::TakeStep() {

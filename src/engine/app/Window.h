@@ -40,6 +40,7 @@ class Window {
   void PumpEvents();
   void Handle(const SDL_Event& event);
   void SetPaused(bool minimised, bool focused);
+  void RedrawAll();
   double TakeStep();
   void Pace();
 

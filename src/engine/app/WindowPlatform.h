@@ -19,6 +19,10 @@ class WindowPlatform {
   // In the browser the page going out of sight and coming back reaches the window as its
   // minimise and restore, so the game hears its pause and resume notices as on the desktop.
   static void Watch(SDL_Window* window);
+  // Whether the machine may have a GPU behind OpenGL. Where it surely has none, OpenGL can only
+  // run on a CPU rasteriser, and the window's renderer is chosen without opening it first (which
+  // costs about as much as the rest of the start).
+  static bool MayHaveGpu();
   // Waits out `seconds`, what is left of a frame at the game's frame rate.
   static void WaitOut(double seconds);
 };

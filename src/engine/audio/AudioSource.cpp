@@ -14,8 +14,14 @@ void AudioSource::Play() {
   Stop();
   playing_ = true;
   owner_ = AudioSystem::NewOwner();
+  StartOnDevice();
+}
+
+// A clip played before the device is open starts once it is (the music, at the first frames).
+void AudioSource::StartOnDevice() {
   channel_ = streamed ? AudioSystem::PlayStream(clip->file(), loop, owner_)
                       : AudioSystem::PlayOn(clip->Samples(), loop, owner_);
+  waitingForDevice_ = channel_ == AudioSystem::kSilent && AudioSystem::IsOpening();
   appliedVolume_ = -1;
   ApplyVolume();
 }
@@ -24,6 +30,7 @@ void AudioSource::Stop() {
   AudioSystem::Halt(channel_, owner_);
   channel_ = AudioSystem::kSilent;
   playing_ = false;
+  waitingForDevice_ = false;
   for (const Shot& shot : shots_) AudioSystem::Halt(shot.channel, shot.owner);
   shots_.clear();
 }
@@ -49,6 +56,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Update() {
+  if (waitingForDevice_ && !AudioSystem::IsOpening() && clip) StartOnDevice();
   if (channel_ != AudioSystem::kSilent && !AudioSystem::IsPlaying(channel_, owner_)) {
     channel_ = AudioSystem::kSilent;
     playing_ = false;

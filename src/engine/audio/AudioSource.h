@@ -50,10 +50,12 @@ class AudioSource : public Component {
     uint64_t owner;
   };
 
+  void StartOnDevice();
   int Level(float scale = 1) const;
   void ApplyVolume();
 
   bool playing_ = false;  // the flag as the game sees it; the channel says what is heard
+  bool waitingForDevice_ = false;  // played while the device was still opening
   int channel_ = -1;
   uint64_t owner_ = 0;
   int appliedVolume_ = -1;

@@ -16,6 +16,15 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 2048;  // samples per mix: about 46 ms, small enough for effects
 constexpr int kChannels = 16;     // a few effects at once, beside the music's stream
 
+// Opens SDL's audio and the mixer on it: an empty string, or SDL's error. It may run on a thread
+// of its own, so it touches nothing of the game's and reads SDL's error (kept per thread) here.
+std::string OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0)
+    return SDL_GetError();
+  Mix_Init(MIX_INIT_OGG);
+  return "";
+}
+
 }  // namespace
 
 AudioSystem::State& AudioSystem::state() {
@@ -27,27 +36,38 @@ bool AudioSystem::Open() {
   State& s = state();
   if (s.open) return true;
   if (headless || s.failed) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+  if (!s.opening.valid()) s.opening = AudioPlatform::StartOpening(OpenDevice);
+  if (s.opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  TakeOpenedDevice();
+  return s.open;
+}
+
+bool AudioSystem::IsOpening() {
+  Open();
+  return state().opening.valid();
+}
+
+void AudioSystem::TakeOpenedDevice() {
+  State& s = state();
+  const std::string error = s.opening.get();
+  if (!error.empty()) {
     s.failed = true;
-    Debug::LogWarning(std::string("no sound device (") + SDL_GetError() + "); playing without sound");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    Debug::LogWarning("no sound device (" + error + "); playing without sound");
+    return;
   }
-  Mix_Init(MIX_INIT_OGG);
   s.channelOwners.assign(Mix_AllocateChannels(kChannels), 0);
   s.open = true;
   AudioPlatform::Opened();
-  return true;
 }
 
 void AudioSystem::Close() {
   State& s = state();
+  if (s.opening.valid()) TakeOpenedDevice();  // an open still under way ends first
   if (s.open) {
     Mix_HaltChannel(-1);
     FreeStream();
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   s.open = false;
   s.failed = false;

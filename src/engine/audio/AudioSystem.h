@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,12 +27,17 @@ class AudioSystem {
   // Set by the program before anything plays when it runs without a window.
   static inline bool headless = false;
 
-  // True once the device is open; opens it on the first call that may. A device that fails to
-  // open is reported once and not tried again.
+  // True once the device is open. The first call that may starts opening it, off the frame
+  // where the platform can (AudioPlatform::StartOpening), and the calls after it take the device
+  // once it is open: until then nothing is heard. A device that fails to open is reported once
+  // and not tried again.
   static bool Open();
   static bool isOpen() { return state().open; }
+  // Whether the device is still being opened (a source waits for it to start what it plays).
+  static bool IsOpening();
   // Closes the device at the end of a run (and lets a later Open try again), and forgets what
-  // was heard.
+  // was heard. SDL's audio itself stays up until the process ends: taking it down waits on
+  // SDL's device watcher (about 100 ms), and the end of the process frees it anyway.
   static void Close();
 
   // Plays samples on a free channel for a source; returns the channel, or kSilent if none is
@@ -61,6 +67,7 @@ class AudioSystem {
   struct State {
     bool open = false;
     bool failed = false;
+    std::future<std::string> opening;  // the device being opened: why it failed, or empty
     std::vector<uint64_t> channelOwners;
     _Mix_Music* stream = nullptr;  // the file being streamed, freed when replaced or closed
     uint64_t streamOwner = 0;
@@ -69,6 +76,7 @@ class AudioSystem {
   };
   static State& state();
   static bool Owns(int channel, uint64_t owner);
+  static void TakeOpenedDevice();
   static void FreeStream();
 };
 

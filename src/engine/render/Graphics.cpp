@@ -22,8 +22,8 @@ Renderer* Graphics::StartHeadless(int width, int height) {
   return renderer();
 }
 
-Renderer* Graphics::StartWindowed(SDL_Window* window) {
-  Install(Renderer::CreateForWindow(window));
+Renderer* Graphics::StartWindowed(SDL_Window* window, RendererPreference preference) {
+  Install(Renderer::CreateForWindow(window, preference));
   return renderer();
 }
 
@@ -53,7 +53,9 @@ void Graphics::RenderStep() {
   Renderer* target = renderer();
   if (!target || (target->isHeadless() && !target->screenshotRequested())) return;
   SyncScreenSize();
+  target->BeginFrame();
   RenderFrame();
+  if (!target->FinishFrame(target->screenshotRequested())) return;
   target->SaveRequestedScreenshots();
   target->Present();
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/RendererChoice.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -15,8 +17,9 @@ class Renderer;
 //
 // A frame draws the main camera's background and world (every Renderable in sorting order),
 // then the layers (UI canvases, SDK overlays) from the lowest order up, all inside the screen's
-// frame (ScreenFrame); a border beside the frame shows the background colour. Headless, the step only
-// draws when a screenshot has been asked for, which keeps headless runs fast.
+// frame (ScreenFrame); a border beside the frame shows the background colour. A frame that
+// would show just what the window shows already is not drawn or presented (Renderer::FinishFrame).
+// Headless, the step only draws when a screenshot has been asked for, which keeps headless runs fast.
 class Graphics {
  public:
   // Layer orders: the world is drawn before every layer; UI canvases draw at kUiLayer plus their
@@ -27,7 +30,7 @@ class Graphics {
   // Starts drawing offscreen at that size, or into the window. Screen::width and height
   // become the target's size. Replaces a renderer already running.
   static Renderer* StartHeadless(int width, int height);
-  static Renderer* StartWindowed(SDL_Window* window);
+  static Renderer* StartWindowed(SDL_Window* window, RendererPreference preference = RendererPreference::Auto);
   // Ends drawing and frees the renderer (layers stay registered).
   static void Stop();
   static Renderer* renderer();

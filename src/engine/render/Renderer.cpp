@@ -106,9 +106,8 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
   return renderer;
 }
 
-std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, RendererPreference preference) {
+  SDL_Renderer* sdl = RendererChoice::Open(window, preference);
   if (!sdl) {
     Debug::LogError(std::string("window renderer: ") + SDL_GetError());
     return nullptr;
@@ -129,6 +128,7 @@ bool Renderer::MakeTarget(int width, int height) {
   SDL_SetRenderTarget(renderer_, target);
   if (target_) SDL_DestroyTexture(target_);
   target_ = target;
+  shownValid_ = false;
   return true;
 }
 
@@ -149,12 +149,56 @@ void Renderer::SetSize(int width, int height) {
 }
 
 void Renderer::Clear(Color color) {
+  if (recording_)
+    recorded_.AddClear(color);
+  else
+    ClearNow(color);
+}
+
+void Renderer::SetClip(const std::optional<ScreenRect>& clip) {
+  if (recording_)
+    recorded_.AddClip(clip);
+  else
+    SetClipNow(clip);
+}
+
+void Renderer::DrawMesh(const Mesh& mesh, const Texture* texture) {
+  if (mesh.empty()) return;
+  if (recording_)
+    recorded_.AddMesh(mesh, texture);
+  else
+    DrawMeshNow(mesh, texture);
+}
+
+void Renderer::BeginFrame() {
+  recorded_.Restart(width(), height());
+  recording_ = true;
+}
+
+bool Renderer::FinishFrame(bool mustDraw) {
+  recording_ = false;
+  if (shownValid_ && !mustDraw && recorded_ == shown_) return false;
+  recorded_.ForEach([this](const DrawList::Step& step) { Draw(step); });
+  std::swap(recorded_, shown_);
+  shownValid_ = true;
+  return true;
+}
+
+void Renderer::Draw(const DrawList::Step& step) {
+  switch (step.kind) {
+    case DrawList::Kind::Clear: ClearNow(step.color); break;
+    case DrawList::Kind::Clip: SetClipNow(step.clip); break;
+    case DrawList::Kind::Mesh: DrawMeshNow(step.mesh, step.texture); break;
+  }
+}
+
+void Renderer::ClearNow(Color color) {
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
 
-void Renderer::SetClip(const std::optional<ScreenRect>& clip) {
+void Renderer::SetClipNow(const std::optional<ScreenRect>& clip) {
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -165,8 +209,7 @@ void Renderer::SetClip(const std::optional<ScreenRect>& clip) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void Renderer::DrawMesh(const Mesh& mesh, const Texture* texture) {
-  if (mesh.empty()) return;
+void Renderer::DrawMeshNow(const Mesh& mesh, const Texture* texture) {
   if (texture && CopyRect(renderer_, mesh, *texture)) return;
   // The software renderer's triangle filler can land one texel past a texture's last row or
   // column (and read outside it) when a coordinate is at the far edge; keep them a texel in.

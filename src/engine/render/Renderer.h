@@ -9,7 +9,9 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RendererChoice.h"
 #include "engine/render/ScreenRect.h"
 #include "engine/render/Texture.h"
 
@@ -34,9 +36,9 @@ class Renderer {
  public:
   // An offscreen target of that size; no video driver needed.
   static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
-  // Draws into the window: accelerated with vsync, falling back to SDL's software renderer.
+  // Draws into the window with the renderer RendererChoice picks for `preference`.
   // Returns null (with an error line) if the window has no usable renderer.
-  static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
+  static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, RendererPreference preference);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -58,6 +60,16 @@ class Renderer {
   void DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint);
   // Shows what was drawn (window only; headless keeps the target as it is).
   void Present();
+
+  // The render step's frame is recorded first and reaches the target only when it differs from
+  // the frame shown last, or when `mustDraw` (a screenshot reads the target): a screen where
+  // nothing moved, faded or changed costs no drawing and no present. Draws outside a frame
+  // reach the target at once.
+  void BeginFrame();
+  // True when the frame was drawn into the target (and is to be presented).
+  bool FinishFrame(bool mustDraw);
+  // The window lost what it showed (uncovered, say): the next frame is drawn whatever it holds.
+  void ForgetShownFrame() { shownValid_ = false; }
 
   // A texture of this renderer from pixels (any SDL format); null with an error line on failure.
   std::unique_ptr<Texture> CreateTexture(SDL_Surface* surface);
@@ -83,6 +95,10 @@ class Renderer {
   Renderer(SDL_Renderer* renderer, SDL_Surface* base);
   static std::vector<Renderer*>& Live();
   bool MakeTarget(int width, int height);
+  void ClearNow(Color color);
+  void SetClipNow(const std::optional<ScreenRect>& clip);
+  void DrawMeshNow(const Mesh& mesh, const Texture* texture);
+  void Draw(const DrawList::Step& step);
 
   SDL_Renderer* renderer_ = nullptr;
   // Headless: the software renderer draws into an offscreen target texture (so a new size keeps
@@ -94,6 +110,10 @@ class Renderer {
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // watched by its textures
   std::map<uint64_t, std::unique_ptr<Texture>> spriteTextures_;
   std::vector<std::string> pendingScreenshots_;
+  bool recording_ = false;
+  bool shownValid_ = false;
+  DrawList recorded_;  // the frame being recorded
+  DrawList shown_;     // the frame in the target now
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 struct SDL_Texture;
@@ -19,12 +21,24 @@ class Texture {
   SDL_Texture* sdl() const { return texture_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // Unique for the run: a new texture is never taken for a dead one at the same address.
+  uint64_t serial() const { return serial_; }
+
+  // Every texture alive now, and the bytes their pixels take (four a pixel).
+  static int liveCount() { return liveCount_; }
+  static size_t liveBytes() { return liveBytes_; }
 
  private:
+  size_t Bytes() const;
+
   SDL_Texture* texture_;
   int width_;
   int height_;
   std::weak_ptr<const bool> rendererAlive_;
+  uint64_t serial_;
+  static inline uint64_t lastSerial_ = 0;
+  static inline int liveCount_ = 0;
+  static inline size_t liveBytes_ = 0;
 };
 
 }  // namespace engine

@@ -43,13 +43,14 @@ void LoadingScene::BuildAppObjects() {
   BuildSound();
 }
 
-// The music streams from its file; the effects, short, are held whole, a little under the
-// music so they sit in it.
+// The music streams from its file, started by the sound manager after the first frame; the
+// effects, short, are held whole, a little under the music so they sit in it.
 void LoadingScene::BuildSound() {
   GameObject* sound = GameObject::Create("SoundManager");
   auto* music = sound->AddComponent<engine::AudioSource>();
   music->clip = engine::Resources::Load<engine::AudioClip>("Audio/Music");
   music->loop = true;
+  music->playOnAwake = false;
   music->streamed = true;
   music->volume = 0.6f;
   auto* manager = sound->AddComponent<SoundManager>();

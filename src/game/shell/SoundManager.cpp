@@ -21,6 +21,12 @@ void SoundManager::Awake() {
 void SoundManager::Start() {
   musicSource = GetComponent<engine::AudioSource>();
   if (engine::PlayerPrefs::HasKey(GamePreference::SoundToggle) && !GamePreference::GetSoundToggle()) SetMuted(true);
+  StartCoroutine(IEStartMusic());
+}
+
+engine::Routine SoundManager::IEStartMusic() {
+  co_await engine::NextFrame();
+  if (musicSource && !musicSource->isPlaying()) musicSource->Play();
 }
 
 void SoundManager::OnOffSound(bool mute) { SetMuted(!mute); }

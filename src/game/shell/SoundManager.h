@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
 #include "game/shell/SoundEffect.h"
 
 namespace game {
@@ -32,6 +33,9 @@ class SoundManager : public engine::Component {
 
  private:
   void SetMuted(bool muted);
+  // The music starts once the first frame is on screen: opening its file and the sound device
+  // must not hold the game's first picture.
+  engine::Routine IEStartMusic();
 };
 
 }  // namespace game

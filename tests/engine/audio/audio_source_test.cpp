@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -61,6 +63,12 @@ class AudioSourceTest : public testing_support::EngineFixture {
     EngineFixture::TearDown();
   }
 
+  // The device opens on a thread of its own: starts opening it and waits until it is open, or
+  // has failed to.
+  static void WaitForDevice() {
+    while (AudioSystem::IsOpening()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
   std::filesystem::path previousRoot;
   std::filesystem::path folder;
   AudioSource* source = nullptr;
@@ -112,6 +120,7 @@ TEST_F(AudioSourceTest, FilesThatAreNotSoundsAreRefusedWhereTheyAreLoaded) {
 // With a device (the dummy driver the tests run with), the source is heard on a channel.
 TEST_F(AudioSourceTest, WithADeviceTheSourcePlaysOnAChannelAndMuteSilencesIt) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  WaitForDevice();
   source->clip = Resources::Load<AudioClip>("Audio/Beep");
   source->loop = true;
   source->Play();
@@ -136,6 +145,7 @@ TEST_F(AudioSourceTest, WithADeviceTheSourcePlaysOnAChannelAndMuteSilencesIt) {
 // The game's music is Ogg Vorbis: the mixer the game links decodes it, and the whole loop.
 TEST_F(AudioSourceTest, TheGamesMusicDecodesToItsWholeLoop) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  WaitForDevice();
   const AudioClip music("Music", STORYPICK_SOURCE_DIR "/assets/Audio/Music.ogg");
   const Mix_Chunk* samples = music.Samples();
   ASSERT_NE(samples, nullptr);
@@ -148,6 +158,7 @@ TEST_F(AudioSourceTest, TheGamesMusicDecodesToItsWholeLoop) {
 
 TEST_F(AudioSourceTest, ASoundThatDoesNotDecodeIsReportedOnceAndPlaysSilently) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  WaitForDevice();
   source->clip = Resources::Load<AudioClip>("Audio/Broken");
   ASSERT_NE(source->clip, nullptr) << "its header looks like a sound";
   source->Play();
@@ -161,6 +172,7 @@ TEST_F(AudioSourceTest, AMachineWithoutSoundIsToldOnceAndPlaysSilently) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string kept = before ? before : "";
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  WaitForDevice();
   source->clip = Resources::Load<AudioClip>("Audio/Beep");
   source->Play();
   source->Stop();
@@ -180,6 +192,7 @@ TEST_F(AudioSourceTest, AMachineWithoutSoundIsToldOnceAndPlaysSilently) {
 // whole on a channel.
 TEST_F(AudioSourceTest, AStreamedSourcePlaysOnTheMusicStream) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  WaitForDevice();
   const auto music = std::make_shared<const AudioClip>("Music", STORYPICK_SOURCE_DIR "/assets/Audio/Music.ogg");
   source->clip = music;
   source->streamed = true;
@@ -219,6 +232,25 @@ TEST_F(AudioSourceTest, AStreamedSourcePlaysOnTheMusicStream) {
   EXPECT_TRUE(log.empty());
 }
 
+// The device opens off the frame, so the music asked for as the game starts (the loading
+// scene's, before its first frame) is silent at first, and starts on its own once the device
+// is open.
+TEST_F(AudioSourceTest, AStreamPlayedWhileTheDeviceOpensStartsOnceItIsOpen) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  source->clip = std::make_shared<const AudioClip>("Music", STORYPICK_SOURCE_DIR "/assets/Audio/Music.ogg");
+  source->streamed = true;
+  source->loop = true;
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  WaitForDevice();
+  Frame();
+  EXPECT_EQ(source->channel(), AudioSystem::kStream);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  source->Stop();
+  Frame();
+  EXPECT_FALSE(Mix_PlayingMusic()) << "a stopped source does not start again";
+}
+
 // One-shots are what the game's effects are: counted as heard whether or not a device plays
 // them, unless the source is muted or silent.
 TEST_F(AudioSourceTest, OneShotsAreHeardUnlessTheSourceIsMuted) {
@@ -244,6 +276,7 @@ TEST_F(AudioSourceTest, OneShotsAreHeardUnlessTheSourceIsMuted) {
 
 TEST_F(AudioSourceTest, WithADeviceAOneShotPlaysOverTheClipAndStopsWithTheSource) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  WaitForDevice();
   source->clip = Resources::Load<AudioClip>("Audio/Beep");
   source->loop = true;
   source->volume = 0.5f;
@@ -270,6 +303,7 @@ TEST_F(AudioSourceTest, WithADeviceAOneShotPlaysOverTheClipAndStopsWithTheSource
 // second and a half, and its file stays small for the browser's download.
 TEST_F(AudioSourceTest, TheGamesEffectsDecodeShortAndSmall) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  WaitForDevice();
   int effects = 0;
   for (const auto& entry : std::filesystem::directory_iterator(STORYPICK_SOURCE_DIR "/assets/Audio")) {
     if (entry.path().stem() == "Music") continue;

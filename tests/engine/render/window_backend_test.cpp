@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "RenderFixture.h"
+#include "engine/render/RendererChoice.h"
 #include "engine/render/ShapeRenderer.h"
 
 using namespace engine;
@@ -57,6 +61,86 @@ TEST_F(WindowBackendTest, DrawsEveryFrameIntoTheWindowAndTakesScreenshots) {
   ASSERT_TRUE(shot.loaded());
   EXPECT_TRUE(testing_support::Near(shot.At(45, 80), 255, 0, 0));
   EXPECT_TRUE(testing_support::Near(shot.At(2, 2), 0, 0, 255));
+}
+
+// A window shows only frames that changed. To see whether a frame was drawn, the test paints
+// green over the window behind the game's back: a frame that was drawn covers it, one that
+// was not leaves it showing.
+class WindowRedrawTest : public WindowBackendTest {
+ protected:
+  void SetUp() override {
+    WindowBackendTest::SetUp();
+    renderer = Graphics::StartWindowed(window);
+    ASSERT_NE(renderer, nullptr);
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::FromBytes(0, 0, 255);
+    block = GameObject::Create("Block")->AddComponent<ShapeRenderer>();
+    block->shapes = {VectorShape::Rect(-1, -1, 2, 2, Color::FromBytes(255, 0, 0))};
+    Frame();
+  }
+  void PaintGreen() {
+    SDL_SetRenderDrawColor(renderer->sdl(), 0, 255, 0, 255);
+    SDL_RenderFillRect(renderer->sdl(), nullptr);
+  }
+  bool GreenAt(int x, int y) {
+    const Color pixel = renderer->ReadPixel(x, y);
+    return pixel.g > 0.9f && pixel.r < 0.1f && pixel.b < 0.1f;
+  }
+
+  Renderer* renderer = nullptr;
+  ShapeRenderer* block = nullptr;
+};
+
+TEST_F(WindowRedrawTest, AFrameWhereNothingChangedIsNeitherDrawnNorPresented) {
+  PaintGreen();
+  Frame();
+  Frame();
+  EXPECT_TRUE(GreenAt(45, 80)) << "the same frame again draws nothing";
+  EXPECT_TRUE(GreenAt(2, 2));
+}
+
+TEST_F(WindowRedrawTest, AnyChangeDrawsTheWholeFrameAgain) {
+  struct Case {
+    std::string what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"moved", [this] { block->transform()->localPosition.x += 0.25f; }},
+      {"faded", [this] { block->color.a = 0.5f; }},
+      {"shape changed", [this] { block->shapes[0].width = 1.5f; }},
+      {"window resized", [this] { SDL_SetWindowSize(window, 100, 160); }},
+      {"window uncovered", [this] { renderer->ForgetShownFrame(); }},
+  };
+  for (const Case& c : cases) {
+    PaintGreen();
+    c.change();
+    Frame();
+    EXPECT_FALSE(GreenAt(45, 80)) << c.what;
+    EXPECT_FALSE(GreenAt(2, 2)) << c.what << ": the whole frame is drawn, not only what changed";
+  }
+}
+
+TEST_F(WindowRedrawTest, AScreenshotOfAnUnchangedFrameStillShowsTheGame) {
+  PaintGreen();
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "storypick-window-same.png";
+  renderer->RequestScreenshot(file.string());
+  Frame();
+  testing_support::Picture shot(file.string());
+  std::filesystem::remove(file);
+  ASSERT_TRUE(shot.loaded());
+  EXPECT_TRUE(testing_support::Near(shot.At(45, 80), 255, 0, 0));
+}
+
+TEST(RendererChoice, KnowsTheCpuRasterisersByTheNamesTheirDriversGive) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Google SwiftShader", true},
+      {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)), SwiftShader driver)", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+      {"", false},
+  };
+  for (const auto& [name, cpu] : cases) EXPECT_EQ(RendererChoice::IsCpuRasteriser(name), cpu) << name;
 }
 
 }  // namespace

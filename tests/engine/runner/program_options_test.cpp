@@ -27,14 +27,17 @@ TEST(ProgramOptions, DefaultsWithoutArguments) {
   EXPECT_DOUBLE_EQ(options->seconds, 10);
   EXPECT_TRUE(options->dataDir.empty());
   EXPECT_TRUE(options->assets.empty());
-  EXPECT_FALSE(options->script || options->state || options->screenshot || options->net || options->size);
+  EXPECT_FALSE(options->script || options->state || options->screenshot || options->net || options->size ||
+               options->frameStats);
   EXPECT_TRUE(options->ads.values().empty());
+  EXPECT_EQ(options->renderer, engine::RendererPreference::Auto);
 }
 
 TEST(ProgramOptions, ReadsEveryOption) {
   const auto options = Parse({"--headless", "--fixed-dt", "0.05", "--data-dir", "d", "--assets", "a", "--script", "-",
                               "--seconds", "600", "--state", "s.json", "--screenshot", "p.png", "--net", "off", "--ads",
-                              "fill=0,delay=2.5", "--size", "1080x2400"});
+                              "fill=0,delay=2.5", "--size", "1080x2400", "--renderer", "software", "--frame-stats",
+                              "f.json"});
   ASSERT_TRUE(options);
   EXPECT_TRUE(options->headless);
   EXPECT_DOUBLE_EQ(options->fixedDt, 0.05);
@@ -50,6 +53,14 @@ TEST(ProgramOptions, ReadsEveryOption) {
   ASSERT_TRUE(options->size);
   EXPECT_EQ(options->size->width, 1080);
   EXPECT_EQ(options->size->height, 2400);
+  EXPECT_EQ(options->renderer, engine::RendererPreference::Software);
+  EXPECT_EQ(options->frameStats, "f.json");
+}
+
+TEST(ProgramOptions, RendererTakesEachOfItsWords) {
+  EXPECT_EQ(Parse({"--renderer", "auto"})->renderer, engine::RendererPreference::Auto);
+  EXPECT_EQ(Parse({"--renderer", "gl"})->renderer, engine::RendererPreference::Accelerated);
+  EXPECT_EQ(Parse({"--renderer", "software"})->renderer, engine::RendererPreference::Software);
 }
 
 TEST(ProgramOptions, RepeatedAdsMergeKeyByKey) {
@@ -89,6 +100,9 @@ TEST(ProgramOptions, BadOptionsSayWhichAndWhy) {
       {{"--size", "-5x10"}, "--size -5x10: needs WIDTHxHEIGHT"},
       {{"--size", "10x10x10"}, "--size 10x10x10: needs WIDTHxHEIGHT"},
       {{"--size", "x"}, "--size x: needs WIDTHxHEIGHT"},
+      {{"--renderer", "vulkan"}, "--renderer vulkan: takes auto, gl or software"},
+      {{"--renderer", "GL"}, "--renderer GL: takes auto, gl or software"},
+      {{"--frame-stats"}, "--frame-stats needs a value"},
   };
   for (const auto& c : cases) {
     std::string error;

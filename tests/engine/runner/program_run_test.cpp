@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "main/Program.h"
@@ -72,6 +74,50 @@ TEST_F(ProgramRun, WithoutAScriptAHeadlessRunPlaysItsSecondsThenQuits) {
   EXPECT_TRUE(program.result().done);
   EXPECT_TRUE(program.result().ok);
   EXPECT_FALSE(engine::Application::isPlaying) << "the quit notices went out";
+}
+
+// Headless, a frame's time is the work it took, so only what must hold whatever the machine
+// is checked: every field, counted over every frame, in an order that makes sense.
+TEST_F(ProgramRun, FrameStatsTellHowTheFramesWentAndWhatTheRunHeld) {
+  WriteScript("wait 0.5\nscreenshot " + (root / "shot.png").string());
+  options.frameStats = root / "frames.json";
+  {
+    Program program(options);
+    ASSERT_TRUE(program.Start());
+    EXPECT_EQ(PlayAll(program), 30);
+    EXPECT_TRUE(program.result().ok) << program.result().message;
+  }
+  const nlohmann::json stats = nlohmann::json::parse(std::ifstream(root / "frames.json"));
+  for (const char* field : {"frames", "p50_ms", "p95_ms", "p99_ms", "max_ms", "over_16ms", "over_50ms", "over_700ms",
+                            "peak_rss_mb", "textures", "texture_mb"})
+    EXPECT_TRUE(stats.contains(field) && stats[field].is_number()) << field;
+  EXPECT_EQ(stats["frames"], 30);
+  EXPECT_LE(stats["p50_ms"], stats["p95_ms"]);
+  EXPECT_LE(stats["p95_ms"], stats["p99_ms"]);
+  EXPECT_LE(stats["p99_ms"], stats["max_ms"]);
+  EXPECT_GT(stats["max_ms"], 0);
+  EXPECT_LE(stats["over_700ms"], stats["over_50ms"]);
+  EXPECT_LE(stats["over_50ms"], stats["over_16ms"]);
+  EXPECT_LE(stats["over_16ms"], stats["frames"]);
+  EXPECT_GT(stats["peak_rss_mb"], 1);
+  EXPECT_GT(stats["textures"], 0) << "the loading scene's pictures, drawn for the screenshot";
+  EXPECT_GT(stats["texture_mb"], 0);
+}
+
+// What a player sends about a slow machine starts with the log's line naming the renderer, so
+// the log is open before the window's renderer is chosen.
+TEST_F(ProgramRun, TheLogSaysWhichRendererTheWindowDrawsWith) {
+  if (!std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "needs SDL's dummy video driver";
+  options.headless = false;
+  WriteScript("quit");
+  {
+    Program program(options);
+    ASSERT_TRUE(program.Start());
+    PlayAll(program);
+  }
+  std::ifstream logFile(root / "data" / "log.txt");
+  const std::string text((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("] renderer: "), std::string::npos) << text;
 }
 
 TEST_F(ProgramRun, AnErrorOutsideTheScriptIsTheResultToo) {

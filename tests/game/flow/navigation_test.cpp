@@ -78,6 +78,18 @@ TEST_F(NavigationTest, TheFadeToTheMapEndsWhileGameTimeIsPaused) {
   EXPECT_NEAR(engine::Time::realtimeSinceStartup - start, 1.3 + 1.0 / 60, 2.0 / 60);
 }
 
+// Opening the music's file and the sound device waits until the first frame is on screen.
+TEST_F(NavigationTest, TheMusicStartsOnceTheFirstFrameIsOnScreen) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Loading"));
+  engine::AudioSource* music = game::SoundManager::instance->GetComponent<engine::AudioSource>();
+  ASSERT_NE(music, nullptr);
+  EXPECT_FALSE(music->isPlaying()) << "not as the first scene is built";
+  Frame();
+  EXPECT_FALSE(music->isPlaying()) << "not in the first frame";
+  Frame();
+  EXPECT_TRUE(music->isPlaying());
+}
+
 TEST_F(NavigationTest, TheMusicPlaysOnAcrossScenesAndTheSwitchRemembersIt) {
   StartLevel(3);
   engine::AudioSource* music = game::SoundManager::instance->musicSource.get();

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -33,6 +35,13 @@ bool WindowPlatform::ShowsWindows(const char* driver) {
 
 // SDL reports a minimised or restored window itself.
 void WindowPlatform::Watch(SDL_Window*) {}
+
+// A GPU's driver shows itself as a device: the kernel's render nodes (/dev/dri), or NVIDIA's
+// own driver's devices.
+bool WindowPlatform::MayHaveGpu() {
+  std::error_code failure;
+  return std::filesystem::exists("/dev/dri", failure) || std::filesystem::exists("/dev/nvidiactl", failure);
+}
 
 void WindowPlatform::WaitOut(double seconds) {
   if (seconds > 0) SDL_Delay(Uint32(seconds * 1000));

@@ -46,6 +46,9 @@ bool WindowPlatform::ShowsWindows(const char*) { return true; }
 
 void WindowPlatform::Watch(SDL_Window* window) { WatchPageVisibility(SDL_GetWindowID(window)); }
 
+// The browser draws WebGL on whatever it has; only opening it tells.
+bool WindowPlatform::MayHaveGpu() { return true; }
+
 // The browser calls each frame when the display is ready for it; waiting here would only delay
 // the next one (and the page cannot sleep: a wait is a busy loop).
 void WindowPlatform::WaitOut(double) {}

@@ -37,6 +37,12 @@ EM_JS(void, HoldUntilTouchedAndVisible, (), {
 
 }  // namespace
 
+std::future<std::string> AudioPlatform::StartOpening(std::function<std::string()> open) {
+  std::promise<std::string> opened;
+  opened.set_value(open());
+  return opened.get_future();
+}
+
 void AudioPlatform::Opened() { HoldUntilTouchedAndVisible(); }
 
 }  // namespace engine
