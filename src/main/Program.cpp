@@ -15,12 +15,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PictureCache.h"
 #include "game/check/FramingCheck.h"
 #include "game/data/ContentCheck.h"
 #include "game/play/LevelManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LoadingScene.h"
 #include "main/GameplayScriptWords.h"
+#include "main/PictureFolder.h"
 #include "main/ProgramPaths.h"
 #include "main/ScreenshotCommand.h"
 #include "main/ScriptBuiltins.h"
@@ -94,6 +96,7 @@ Program::~Program() {
   engine::Graphics::Stop();
   engine::AudioSystem::Close();
   engine::PlayerPrefs::Close();
+  engine::PictureCache::Close();
 }
 
 ExitStatus Program::Run() {
@@ -211,6 +214,8 @@ bool Program::OpenDataDir() {
   log_ = ProgramLog::Open(options_.dataDir, options_.headless, error);
   if (!error.empty()) engine::Debug::LogWarning(error + "; the log goes to standard error only");
   engine::PlayerPrefs::Open(options_.dataDir);
+  if (const std::filesystem::path pictures = PictureFolder::In(options_.dataDir); !pictures.empty())
+    engine::PictureCache::Open(pictures);
   return true;
 }
 

@@ -4,7 +4,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/FramePhases.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureUser.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Renderer.h"
@@ -30,32 +33,62 @@ Renderer* Graphics::StartWindowed(SDL_Window* window) {
 void Graphics::Install(std::unique_ptr<Renderer> renderer) {
   Stop();
   if (!renderer) return;
-  state().renderer = std::move(renderer);
-  state().hook = FramePhases::Add(FramePhase::Render, [] { RenderStep(); });
+  State& s = state();
+  s.renderer = std::move(renderer);
+  s.hook = FramePhases::Add(FramePhase::Render, [] { RenderStep(); });
+  s.sceneLoads = SceneManager::sceneLoaded().Subscribe([](const Scene&) { state().scenePicturesDue = true; });
   SyncScreenSize();
 }
 
 void Graphics::Stop() {
-  if (state().hook) FramePhases::Remove(state().hook);
-  state().hook = 0;
-  state().renderer.reset();
+  State& s = state();
+  if (s.hook) FramePhases::Remove(s.hook);
+  if (s.sceneLoads) SceneManager::sceneLoaded().Unsubscribe(s.sceneLoads);
+  s.hook = 0;
+  s.sceneLoads = 0;
+  s.screenWidth = s.screenHeight = 0;
+  s.scenePicturesDue = false;
+  s.renderer.reset();
 }
 
 Renderer* Graphics::renderer() { return state().renderer.get(); }
 
 void Graphics::SyncScreenSize() {
-  if (!renderer()) return;
-  Screen::width = renderer()->width();
-  Screen::height = renderer()->height();
+  State& s = state();
+  if (!s.renderer) return;
+  Screen::width = s.renderer->width();
+  Screen::height = s.renderer->height();
+  if (s.screenWidth && (Screen::width != s.screenWidth || Screen::height != s.screenHeight)) s.scenePicturesDue = true;
+  s.screenWidth = Screen::width;
+  s.screenHeight = Screen::height;
+}
+
+void Graphics::ExpectScenePictures() {
+  Renderer* target = renderer();
+  if (!target) return;
+  state().scenePicturesDue = false;
+  target->StartSceneUse();
+  const Camera* camera = Camera::main();
+  for (const Scene* scene : {&SceneManager::PersistentScene(), &SceneManager::GetActiveScene()})
+    for (size_t i = 0; i < scene->rootCount(); ++i) ExpectPictures(*target, camera, *scene->root(i));
+  target->DropUnusedPictures();
+}
+
+void Graphics::ExpectPictures(Renderer& target, const Camera* camera, const GameObject& object) {
+  for (const auto& component : object.components())
+    if (const auto* user = dynamic_cast<const PictureUser*>(component.get())) user->ExpectPictures(target, camera);
+  for (size_t i = 0; i < object.childCount(); ++i) ExpectPictures(target, camera, *object.child(i));
 }
 
 void Graphics::RenderStep() {
   Renderer* target = renderer();
   if (!target || (target->isHeadless() && !target->screenshotRequested())) return;
   SyncScreenSize();
+  if (state().scenePicturesDue) ExpectScenePictures();
   RenderFrame();
   target->SaveRequestedScreenshots();
   target->Present();
+  if (target->prepares()) target->PrepareQueued(kPrepareSeconds);
 }
 
 void Graphics::RenderFrame() {

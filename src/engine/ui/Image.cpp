@@ -15,12 +15,18 @@ void Image::SetNativeSize() {
 }
 
 void Image::Render(UiDrawContext& context, const RectPlacement& placement) {
-  const Texture* texture = sprite ? context.renderer().TextureFor(*sprite) : nullptr;
+  const Texture* texture = sprite ? context.renderer().TextureFor(*sprite, placement.TargetSize()) : nullptr;
   if (sprite && !texture) return;
   Mesh& mesh = context.scratch();
   mesh.Clear();
   ImageMesh::Append(mesh, *this, placement, drawColor());
   context.Draw(mesh, texture, materialForRendering());
+}
+
+void Image::ExpectPictures(Renderer& renderer, const Camera*) const {
+  if (!sprite || !rectTransform()) return;
+  if (const std::optional<RectPlacement> placement = rectTransform()->placement())
+    renderer.ExpectPicture(*sprite, placement->TargetSize());
 }
 
 }  // namespace engine
