@@ -82,7 +82,7 @@ void Graphics::ExpectPictures(Renderer& target, const Camera* camera, const Game
 
 void Graphics::RenderStep() {
   Renderer* target = renderer();
-  if (!target || (target->isHeadless() && !target->screenshotRequested())) return;
+  if (!target || (target->isHeadless() && !target->prepares() && !target->screenshotRequested())) return;
   SyncScreenSize();
   if (state().scenePicturesDue) ExpectScenePictures();
   RenderFrame();

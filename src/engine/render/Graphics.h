@@ -17,7 +17,8 @@ class Renderer;
 // A frame draws the main camera's background and world (every Renderable in sorting order),
 // then the layers (UI canvases, SDK overlays) from the lowest order up, all inside the screen's
 // frame (ScreenFrame); a border beside the frame shows the background colour. Headless, the step only
-// draws when a screenshot has been asked for, which keeps headless runs fast.
+// draws when a screenshot has been asked for, which keeps headless runs fast, unless the renderer
+// prepares pictures ahead as a window's does (benchmarks of a window's frames).
 //
 // Pictures: at the first frame drawn after a scene has loaded, or after the screen's size has
 // changed, every loaded scene's picture users name what they will draw (Renderer::ExpectPicture)

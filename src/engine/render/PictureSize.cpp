@@ -7,13 +7,15 @@ namespace engine {
 
 namespace {
 
-constexpr float kStepsPerDoubling = 2;
+// Four steps a doubling: a raster is at most 19% wider and higher than drawn (41% more
+// pixels), 19% more memory than the exact size on average.
+constexpr float kStepsPerDoubling = 4;
 // A drawn size this little (in steps) above a step still takes that step: float noise in a
 // chain of transforms must not double a picture's memory.
 constexpr float kStepTolerance = 0.01f;
 // Steps far beyond any screen, so that a scale of nothing or of a float's range stays finite.
-constexpr float kFewestSteps = -40;
-constexpr float kMostSteps = 24;
+constexpr float kFewestSteps = -80;
+constexpr float kMostSteps = 48;
 
 // The scale of the smallest step at or above drawn / native.
 float StepScale(float native, float drawn) {

@@ -18,9 +18,9 @@ struct RasterSize {
 
 // Which raster draws a vector sprite at the size it is shown at on the current screen.
 //
-// Each side's scale is a step of 2^(1/2) (..., 0.5, 0.71, 1, 1.41, 2, ...): the smallest step at
-// or above the drawn size, so a picture is never stretched beyond its pixels, and a scale that
-// animates crosses a step now and then rather than every frame. The longest side stays within
+// Each side's scale is a step of 2^(1/4) (..., 0.71, 0.84, 1, 1.19, 1.41, ...): the smallest step
+// at or above the drawn size, so a picture is never stretched beyond its pixels, and a scale
+// that animates crosses a step now and then rather than every frame. The longest side stays within
 // kLongestSide, both sides shrinking alike: a full-screen background at 1920 pixels tall stays
 // sharp, and no picture costs more than 16 MB.
 class PictureSize {

@@ -90,7 +90,7 @@ class Renderer {
   void PrepareQueued(double seconds);
   bool prepares() const { return prepares_; }
   // Whether pictures are prepared ahead; a window's renderer starts with it, a headless one
-  // without.
+  // without (and draws every frame with it, as a window does).
   void SetPrepares(bool prepares);
   PicturePreparer& preparer() { return preparer_; }
   int spriteTextureCount() const { return pictures_.count(); }

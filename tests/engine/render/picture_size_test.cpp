@@ -16,11 +16,11 @@ TEST(PictureSizeTest, ARasterIsTheSmallestStepAtOrAboveTheDrawnSizeWithinTheLong
   };
   const Case cases[] = {
       {"drawn at its native size", 100, 100, 100, 100, 100, 100},
-      {"a hair larger, from float noise", 100, 100, 100.2f, 100.2f, 100, 100},
+      {"a hair larger, from float noise", 100, 100, 100.05f, 100.05f, 100, 100},
       {"half size", 100, 100, 50, 50, 50, 50},
       {"between steps takes the one above", 100, 100, 60, 60, 71, 71},
-      {"just over a step takes the next", 100, 100, 72, 72, 100, 100},
-      {"a tiny icon drawn large stays sharp", 10, 5, 64, 32, 80, 40},
+      {"just over a step takes the next", 100, 100, 72, 72, 85, 85},
+      {"a tiny icon drawn large stays sharp", 10, 5, 64, 32, 68, 34},
       {"each side on its own", 100, 100, 200, 50, 200, 50},
       {"the reference screen's background", 1080, 1920, 1080, 1920, 1080, 1920},
       {"twice the reference screen", 1080, 1920, 2160, 3840, 1152, 2048},
