@@ -214,8 +214,7 @@ bool Program::OpenDataDir() {
   log_ = ProgramLog::Open(options_.dataDir, options_.headless, error);
   if (!error.empty()) engine::Debug::LogWarning(error + "; the log goes to standard error only");
   engine::PlayerPrefs::Open(options_.dataDir);
-  if (const std::filesystem::path pictures = PictureFolder::In(options_.dataDir); !pictures.empty())
-    engine::PictureCache::Open(pictures);
+  engine::PictureCache::Open(PictureFolder::In(options_.dataDir), PictureFolder::BoundBytes());
   return true;
 }
 

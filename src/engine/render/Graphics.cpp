@@ -99,10 +99,11 @@ void Graphics::RenderFrame() {
   target->Clear(camera ? camera->backgroundColor : Color::Black());
   const bool bordered = ScreenFrame::HasBorder(Screen::width, Screen::height);
   if (bordered) target->SetClip(ScreenFrame::Current());
-  if (camera) DrawWorld(*target, *camera);
   // A layer may add or remove layers while drawing; the frame draws the ones it started with.
   const std::vector<Layer> layers = state().layers;
-  for (const Layer& layer : layers) layer.draw(*target);
+  const std::optional<size_t> cover = CoveringLayer(layers);
+  if (camera && !cover) DrawWorld(*target, *camera);
+  for (size_t i = cover.value_or(0); i < layers.size(); ++i) layers[i].draw(*target);
   if (bordered) target->SetClip(std::nullopt);
 }
 
@@ -111,12 +112,18 @@ void Graphics::DrawWorld(Renderer& target, const Camera& camera) {
   for (Renderable* renderable : Renderable::InDrawingOrder()) renderable->Render(context);
 }
 
-int Graphics::AddLayer(int order, LayerDraw draw) {
+std::optional<size_t> Graphics::CoveringLayer(const std::vector<Layer>& layers) {
+  for (size_t i = layers.size(); i-- > 0;)
+    if (layers[i].covers && layers[i].covers()) return i;
+  return std::nullopt;
+}
+
+int Graphics::AddLayer(int order, LayerDraw draw, LayerCovers covers) {
   std::vector<Layer>& layers = state().layers;
   const int id = state().nextLayerId++;
   auto after = std::upper_bound(layers.begin(), layers.end(), order,
                                 [](int value, const Layer& layer) { return value < layer.order; });
-  layers.insert(after, {id, order, std::move(draw)});
+  layers.insert(after, {id, order, std::move(draw), std::move(covers)});
   return id;
 }
 

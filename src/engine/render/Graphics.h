@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Window;
@@ -55,8 +56,12 @@ class Graphics {
   static void RenderFrame();
 
   // Returns an id for RemoveLayer. Layers of equal order draw in the order they were added.
+  // `covers` (optional) says whether the layer hides the whole screen frame now: the world and
+  // the layers below the highest such layer are then not drawn, so a scene loaded behind a fade
+  // makes none of its pictures on the spot, and they are prepared while the fade holds.
   using LayerDraw = std::function<void(Renderer&)>;
-  static int AddLayer(int order, LayerDraw draw);
+  using LayerCovers = std::function<bool()>;
+  static int AddLayer(int order, LayerDraw draw, LayerCovers covers = {});
   static void RemoveLayer(int id);
 
  private:
@@ -64,6 +69,7 @@ class Graphics {
     int id;
     int order;
     LayerDraw draw;
+    LayerCovers covers;
   };
   struct State {
     std::unique_ptr<Renderer> renderer;
@@ -79,6 +85,8 @@ class Graphics {
   static void Install(std::unique_ptr<Renderer> renderer);
   static void RenderStep();
   static void DrawWorld(Renderer& renderer, const Camera& camera);
+  // The index of the highest layer that covers the screen, if one does.
+  static std::optional<size_t> CoveringLayer(const std::vector<Layer>& layers);
   static void ExpectPictures(Renderer& renderer, const Camera* camera, const GameObject& object);
 };
 

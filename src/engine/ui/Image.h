@@ -31,6 +31,9 @@ class Image : public Graphic, public PictureUser {
   void SetNativeSize();
 
   void Render(UiDrawContext& context, const RectPlacement& placement) override;
+  // Whether it hides everything drawn before it: shown, an opaque plain colour over the whole
+  // screen frame (a fade at its darkest).
+  bool HidesScreen() const;
   void ExpectPictures(Renderer& renderer, const Camera* camera) const override;
 };
 

@@ -1,7 +1,9 @@
 #include "main/PictureFolder.h"
 
+#include "engine/render/PictureCache.h"
+
 namespace game {
 
-std::filesystem::path PictureFolder::In(const std::filesystem::path& dataDir) { return dataDir / "cache"; }
+uintmax_t PictureFolder::BoundBytes() { return engine::PictureCache::kDefaultBoundBytes; }
 
 }  // namespace game

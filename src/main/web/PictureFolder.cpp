@@ -2,9 +2,9 @@
 
 namespace game {
 
-// The page's data folder is read whole into memory before the game starts and written back to
-// IndexedDB after every save: cached pictures there would cost memory and start-up time, and
-// slow every save, for less than drawing them again.
-std::filesystem::path PictureFolder::In(const std::filesystem::path&) { return {}; }
+// The page's data folder is read whole into the page's memory before the game starts and
+// written back to IndexedDB with the next save, so its pictures are kept to what a few levels
+// draw on a phone's screen.
+uintmax_t PictureFolder::BoundBytes() { return 16ull * 1024 * 1024; }
 
 }  // namespace game

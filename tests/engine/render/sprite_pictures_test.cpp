@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 using testing_support::Describe;
@@ -117,6 +121,50 @@ TEST_F(SpritePicturesTest, ANewScreenSizeRasterisesAtTheNewSize) {
     const Picture shot = Screenshot();
     EXPECT_TRUE(Near(shot.At(step.width / 2, step.height / 2), 255, 0, 0)) << step.width;
     EXPECT_EQ(KeptWidth(*red), step.rasterWidth) << step.width;
+  }
+}
+
+// A fade at its darkest hides the scene loaded behind it: nothing under it is drawn, so its
+// pictures are not made on the spot; they show as soon as the fade lets anything through.
+TEST_F(SpritePicturesTest, NothingUnderAFullScreenCoverIsDrawn) {
+  Load("Red");
+  GameObject* canvas = GameObject::Create<RectTransform>("Fade");
+  canvas->AddComponent<Canvas>()->SetSortingOrder(5);
+  SceneManager::DontDestroyOnLoad(canvas);
+  GameObject* cover = GameObject::Create<RectTransform>("Cover", canvas->transform());
+  auto* rect = dynamic_cast<RectTransform*>(cover->transform());
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  Image* fade = cover->AddComponent<Image>();
+  fade->color = Color::FromBytes(250, 200, 220);
+
+  const Picture covered = Screenshot();
+  EXPECT_TRUE(Near(covered.At(100, 150), 250, 200, 220)) << Describe(covered.At(100, 150));
+  EXPECT_EQ(renderer->spriteTextureCount(), 0);
+
+  struct Case {
+    const char* what;
+    std::function<void()> uncover;
+    int textures;  // the scene's sprite, and the cover's own picture if it has one
+  };
+  const Case cases[] = {
+      {"a fade letting the scene through", [fade] { fade->color.a = 0.5f; }, 1},
+      {"a cover short of the screen's edge", [rect] { rect->sizeDelta = {-2, 0}; }, 1},
+      {"a cover that is a picture", [fade, this] { fade->sprite = hiddenGreen; }, 2},
+  };
+  bool green = true;
+  for (const Case& c : cases) {
+    fade->color.a = 1;
+    rect->sizeDelta = {0, 0};
+    fade->sprite = nullptr;
+    Load(green ? "Green" : "Red");  // the other scene: the last one's texture goes with it
+    green = !green;
+    Screenshot();
+    EXPECT_EQ(renderer->spriteTextureCount(), 0) << c.what << ": the loaded scene is still behind the cover";
+    c.uncover();
+    Screenshot();
+    EXPECT_EQ(renderer->spriteTextureCount(), c.textures) << c.what << ": the scene is drawn";
   }
 }
 
