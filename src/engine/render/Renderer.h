@@ -40,7 +40,8 @@ class Sprite;
 // drawn meanwhile through a texture of a neighbouring size. A picture that has no texture
 // near its size when it is drawn is made at once, so nothing is ever drawn missing. Headless
 // the renderer draws only for screenshots and makes each picture when it is drawn, so a
-// screenshot never depends on how fast the machine is.
+// screenshot never depends on how fast the machine is (unless it is set to prepare, as a
+// window's renderer does, for benchmarks of a window's frames).
 class Renderer {
  public:
   // An offscreen target of that size; no video driver needed.
