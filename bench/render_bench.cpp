@@ -61,12 +61,12 @@ void BM_DrawWorldSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawWorldSprites)->Args({300, 0})->Args({300, 1})->Unit(benchmark::kMillisecond);
 
-// The first draw of a vector sprite: shapes to supersampled pixels, box-filtered.
+// The first draw of a vector sprite at its native size: shapes to supersampled pixels,
+// box-filtered.
 void BM_RasteriseVectorSprite(benchmark::State& state) {
-  for (auto _ : state) {
-    auto sprites = ItemSprites();
-    benchmark::DoNotOptimize(sprites[0]->surface());
-  }
+  const auto sprites = ItemSprites();
+  const engine::RasterSize native = engine::PictureSize::For(160, 160, 160, 160);
+  for (auto _ : state) benchmark::DoNotOptimize(sprites[0]->Rasterize(native));
 }
 BENCHMARK(BM_RasteriseVectorSprite)->Unit(benchmark::kMillisecond);
 

@@ -3,10 +3,14 @@
 // situation and skeleton, item bar, controls and popups) up to the end of its first frame, and
 // the map with its level buttons. Warm loads find their assets cached, as every load after the
 // first does in a run; a cold load reads every file again. Drawing a fresh level's first frame
-// rasterises its vector pictures, which is measured on its own.
+// rasterises its vector pictures (or reads them from the picture cache of an earlier run),
+// which is measured on its own.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/Player.h"
@@ -17,6 +21,7 @@
 #include "engine/core/Templates.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PictureCache.h"
 #include "engine/time/Time.h"
 #include "game/data/AppData.h"
 #include "game/scenes/GameScenes.h"
@@ -75,22 +80,51 @@ void BM_LoadGameplaySceneCold(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGameplaySceneCold)->Unit(benchmark::kMillisecond);
 
+// A freshly loaded level on a renderer that has drawn nothing yet, as at the start of a run.
+void LoadOnFreshRenderer() {
+  engine::Resources::ClearCache();
+  engine::Graphics::StartHeadless(1080, 1920);
+  game::AppData::level = 1;
+  LoadAndStart("Gameplay");
+}
+
 // Drawing the first frame of a freshly loaded level, whose pictures have never been drawn.
 void BM_FirstGameplayFrameDrawn(benchmark::State& state) {
   Prepare();
-  engine::Graphics::StartHeadless(1080, 1920);
   for (auto _ : state) {
     state.PauseTiming();
-    engine::Resources::ClearCache();
-    game::AppData::level = 1;
-    LoadAndStart("Gameplay");
+    LoadOnFreshRenderer();
     state.ResumeTiming();
     engine::Graphics::RenderFrame();
   }
+  state.counters["rasterised"] = engine::PictureCache::counts().rasterised;
   engine::Engine::Instance().Reset();
   engine::Graphics::Stop();
 }
 BENCHMARK(BM_FirstGameplayFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// The same in a run after the first: every picture is read from the picture cache.
+void BM_FirstGameplayFrameDrawnFromCache(benchmark::State& state) {
+  Prepare();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("storypick-bench-pictures-" + std::to_string(::getpid()));
+  engine::PictureCache::Open(folder);
+  LoadOnFreshRenderer();
+  engine::Graphics::RenderFrame();  // the first run, which fills the cache
+  engine::PictureCache::ResetCounts();
+  for (auto _ : state) {
+    state.PauseTiming();
+    LoadOnFreshRenderer();
+    state.ResumeTiming();
+    engine::Graphics::RenderFrame();
+  }
+  state.counters["rasterised"] = engine::PictureCache::counts().rasterised;
+  engine::Engine::Instance().Reset();
+  engine::Graphics::Stop();
+  engine::PictureCache::Close();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FirstGameplayFrameDrawnFromCache)->Unit(benchmark::kMillisecond);
 
 void BM_LoadMapScene(benchmark::State& state) {
   Prepare();

@@ -15,12 +15,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PictureCache.h"
 #include "game/check/FramingCheck.h"
 #include "game/data/ContentCheck.h"
 #include "game/play/LevelManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LoadingScene.h"
 #include "main/GameplayScriptWords.h"
+#include "main/PictureFolder.h"
 #include "main/ProgramPaths.h"
 #include "main/ReleaseCheck.h"
 #include "main/ScreenshotCommand.h"
@@ -105,6 +107,7 @@ Program::~Program() {
   engine::Graphics::Stop();
   engine::AudioSystem::Close();
   engine::PlayerPrefs::Close();
+  engine::PictureCache::Close();
 }
 
 ExitStatus Program::Run() {
@@ -235,6 +238,7 @@ bool Program::OpenDataDir() {
   std::string error;
   log_ = ProgramLog::Open(options_.dataDir, options_.headless, error);
   if (!error.empty()) engine::Debug::LogWarning(error + "; the log goes to standard error only");
+  engine::PictureCache::Open(PictureFolder::In(options_.dataDir), PictureFolder::BoundBytes());
   return true;
 }
 

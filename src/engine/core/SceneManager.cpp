@@ -83,6 +83,7 @@ bool SceneManager::Build(const std::string& name) {
   s.active = std::move(scene);
   s.building = nullptr;
   engine.CloseBatch();
+  s.loaded.Invoke(*s.active);
   return true;
 }
 

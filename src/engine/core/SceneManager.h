@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ class SceneManager {
   static Scene& TargetScene();
   static Scene& PersistentScene();
   static void CompletePendingLoads();  // frame step 11
+  // Raised once a scene is built and active, its Awakes run: services that get ready for what
+  // the loaded scenes hold (the pictures they will draw) listen here.
+  static Event<const Scene&>& sceneLoaded() { return state().loaded; }
   static bool HasPendingLoad();
   // Unloads everything, persistent objects included (tests, end of a run). Keeps registrations.
   static void Reset();
@@ -44,6 +48,7 @@ class SceneManager {
     std::unique_ptr<Scene> persistent;
     Scene* building = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> pending;
+    Event<const Scene&> loaded;
   };
   static State& state();
   static bool Build(const std::string& name);

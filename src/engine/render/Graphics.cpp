@@ -4,7 +4,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/FramePhases.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureUser.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Renderer.h"
@@ -30,34 +33,66 @@ Renderer* Graphics::StartWindowed(SDL_Window* window, RendererPreference prefere
 void Graphics::Install(std::unique_ptr<Renderer> renderer) {
   Stop();
   if (!renderer) return;
-  state().renderer = std::move(renderer);
-  state().hook = FramePhases::Add(FramePhase::Render, [] { RenderStep(); });
+  State& s = state();
+  s.renderer = std::move(renderer);
+  s.hook = FramePhases::Add(FramePhase::Render, [] { RenderStep(); });
+  s.sceneLoads = SceneManager::sceneLoaded().Subscribe([](const Scene&) { state().scenePicturesDue = true; });
   SyncScreenSize();
 }
 
 void Graphics::Stop() {
-  if (state().hook) FramePhases::Remove(state().hook);
-  state().hook = 0;
-  state().renderer.reset();
+  State& s = state();
+  if (s.hook) FramePhases::Remove(s.hook);
+  if (s.sceneLoads) SceneManager::sceneLoaded().Unsubscribe(s.sceneLoads);
+  s.hook = 0;
+  s.sceneLoads = 0;
+  s.screenWidth = s.screenHeight = 0;
+  s.scenePicturesDue = false;
+  s.renderer.reset();
 }
 
 Renderer* Graphics::renderer() { return state().renderer.get(); }
 
 void Graphics::SyncScreenSize() {
-  if (!renderer()) return;
-  Screen::width = renderer()->width();
-  Screen::height = renderer()->height();
+  State& s = state();
+  if (!s.renderer) return;
+  Screen::width = s.renderer->width();
+  Screen::height = s.renderer->height();
+  if (s.screenWidth && (Screen::width != s.screenWidth || Screen::height != s.screenHeight)) s.scenePicturesDue = true;
+  s.screenWidth = Screen::width;
+  s.screenHeight = Screen::height;
+}
+
+void Graphics::ExpectScenePictures() {
+  Renderer* target = renderer();
+  if (!target) return;
+  state().scenePicturesDue = false;
+  target->StartSceneUse();
+  const Camera* camera = Camera::main();
+  for (const Scene* scene : {&SceneManager::PersistentScene(), &SceneManager::GetActiveScene()})
+    for (size_t i = 0; i < scene->rootCount(); ++i) ExpectPictures(*target, camera, *scene->root(i));
+  target->DropUnusedPictures();
+}
+
+void Graphics::ExpectPictures(Renderer& target, const Camera* camera, const GameObject& object) {
+  for (const auto& component : object.components())
+    if (const auto* user = dynamic_cast<const PictureUser*>(component.get())) user->ExpectPictures(target, camera);
+  for (size_t i = 0; i < object.childCount(); ++i) ExpectPictures(target, camera, *object.child(i));
 }
 
 void Graphics::RenderStep() {
   Renderer* target = renderer();
-  if (!target || (target->isHeadless() && !target->screenshotRequested())) return;
+  if (!target || (target->isHeadless() && !target->prepares() && !target->screenshotRequested())) return;
   SyncScreenSize();
+  if (state().scenePicturesDue) ExpectScenePictures();
   target->BeginFrame();
   RenderFrame();
-  if (!target->FinishFrame(target->screenshotRequested())) return;
-  target->SaveRequestedScreenshots();
-  target->Present();
+  if (target->FinishFrame(target->screenshotRequested())) {
+    target->SaveRequestedScreenshots();
+    target->Present();
+  }
+  // A screen that stands still still gets the pictures of what comes next made.
+  if (target->prepares()) target->PrepareQueued(kPrepareSeconds);
 }
 
 void Graphics::RenderFrame() {
@@ -68,10 +103,11 @@ void Graphics::RenderFrame() {
   target->Clear(camera ? camera->backgroundColor : Color::Black());
   const bool bordered = ScreenFrame::HasBorder(Screen::width, Screen::height);
   if (bordered) target->SetClip(ScreenFrame::Current());
-  if (camera) DrawWorld(*target, *camera);
   // A layer may add or remove layers while drawing; the frame draws the ones it started with.
   const std::vector<Layer> layers = state().layers;
-  for (const Layer& layer : layers) layer.draw(*target);
+  const std::optional<size_t> cover = CoveringLayer(layers);
+  if (camera && !cover) DrawWorld(*target, *camera);
+  for (size_t i = cover.value_or(0); i < layers.size(); ++i) layers[i].draw(*target);
   if (bordered) target->SetClip(std::nullopt);
 }
 
@@ -80,12 +116,18 @@ void Graphics::DrawWorld(Renderer& target, const Camera& camera) {
   for (Renderable* renderable : Renderable::InDrawingOrder()) renderable->Render(context);
 }
 
-int Graphics::AddLayer(int order, LayerDraw draw) {
+std::optional<size_t> Graphics::CoveringLayer(const std::vector<Layer>& layers) {
+  for (size_t i = layers.size(); i-- > 0;)
+    if (layers[i].covers && layers[i].covers()) return i;
+  return std::nullopt;
+}
+
+int Graphics::AddLayer(int order, LayerDraw draw, LayerCovers covers) {
   std::vector<Layer>& layers = state().layers;
   const int id = state().nextLayerId++;
   auto after = std::upper_bound(layers.begin(), layers.end(), order,
                                 [](int value, const Layer& layer) { return value < layer.order; });
-  layers.insert(after, {id, order, std::move(draw)});
+  layers.insert(after, {id, order, std::move(draw), std::move(covers)});
   return id;
 }
 

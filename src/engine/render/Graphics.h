@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/RendererChoice.h"
@@ -11,6 +12,7 @@ struct SDL_Window;
 namespace engine {
 
 class Camera;
+class GameObject;
 class Renderer;
 
 // The engine's drawing service: owns the Renderer and runs the frame's render step.
@@ -19,13 +21,25 @@ class Renderer;
 // then the layers (UI canvases, SDK overlays) from the lowest order up, all inside the screen's
 // frame (ScreenFrame); a border beside the frame shows the background colour. A frame that
 // would show just what the window shows already is not drawn or presented (Renderer::FinishFrame).
-// Headless, the step only draws when a screenshot has been asked for, which keeps headless runs fast.
+// Headless, the step only draws when a screenshot has been asked for, which keeps headless runs
+// fast, unless the renderer prepares pictures ahead as a window's does (benchmarks of a window's
+// frames).
+//
+// Pictures: at the first frame drawn after a scene has loaded, or after the screen's size has
+// changed, every loaded scene's picture users name what they will draw (Renderer::ExpectPicture)
+// and the textures nothing names are freed, before the frame draws. That is after the new
+// scene's first Starts and Updates, which put its camera and panels where they begin. In a
+// window the step then prepares queued pictures for a few milliseconds after showing the
+// frame, while the frame waits for its turn anyway.
 class Graphics {
  public:
   // Layer orders: the world is drawn before every layer; UI canvases draw at kUiLayer plus their
   // sorting order; full-screen SDK overlays above everything.
   static constexpr int kUiLayer = 100;
   static constexpr int kOverlayLayer = 1000;
+  // Seconds of picture preparing a window's frame takes at most (beyond the one picture under
+  // way): well inside a 60 Hz frame next to what drawing it costs.
+  static constexpr double kPrepareSeconds = 0.004;
 
   // Starts drawing offscreen at that size, or into the window. Screen::width and height
   // become the target's size. Replaces a renderer already running.
@@ -35,14 +49,23 @@ class Graphics {
   static void Stop();
   static Renderer* renderer();
 
-  // Keeps Screen::width and height equal to the target's size (after a window resize).
+  // Keeps Screen::width and height equal to the target's size (after a window resize); a new
+  // size has the loaded scenes name their pictures again, at their new sizes, before the next
+  // frame draws.
   static void SyncScreenSize();
+  // Has every picture user of the loaded scenes name its pictures, then frees the textures not
+  // named.
+  static void ExpectScenePictures();
   // Draws the current state now: background, world, layers. Does not present.
   static void RenderFrame();
 
   // Returns an id for RemoveLayer. Layers of equal order draw in the order they were added.
+  // `covers` (optional) says whether the layer hides the whole screen frame now: the world and
+  // the layers below the highest such layer are then not drawn, so a scene loaded behind a fade
+  // makes none of its pictures on the spot, and they are prepared while the fade holds.
   using LayerDraw = std::function<void(Renderer&)>;
-  static int AddLayer(int order, LayerDraw draw);
+  using LayerCovers = std::function<bool()>;
+  static int AddLayer(int order, LayerDraw draw, LayerCovers covers = {});
   static void RemoveLayer(int id);
 
  private:
@@ -50,10 +73,15 @@ class Graphics {
     int id;
     int order;
     LayerDraw draw;
+    LayerCovers covers;
   };
   struct State {
     std::unique_ptr<Renderer> renderer;
     int hook = 0;
+    int sceneLoads = 0;  // subscription to SceneManager::sceneLoaded
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool scenePicturesDue = false;
     int nextLayerId = 1;
     std::vector<Layer> layers;
   };
@@ -61,6 +89,9 @@ class Graphics {
   static void Install(std::unique_ptr<Renderer> renderer);
   static void RenderStep();
   static void DrawWorld(Renderer& renderer, const Camera& camera);
+  // The index of the highest layer that covers the screen, if one does.
+  static std::optional<size_t> CoveringLayer(const std::vector<Layer>& layers);
+  static void ExpectPictures(Renderer& renderer, const Camera* camera, const GameObject& object);
 };
 
 }  // namespace engine

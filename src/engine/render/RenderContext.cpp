@@ -28,11 +28,11 @@ void RenderContext::FillShape(const VectorShape& shape, const Affine2D& shapeToW
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const Affine2D& objectToWorld, Color tint, bool flipX, bool flipY) {
-  const Texture* texture = renderer_.TextureFor(sprite);
+  const Affine2D toTarget = worldToTarget_ * objectToWorld;
+  const Texture* texture = renderer_.TextureFor(sprite, Renderer::DrawnPixels(sprite, toTarget));
   if (!texture) return;
   const float w = sprite.width() / Sprite::kPixelsPerUnit, h = sprite.height() / Sprite::kPixelsPerUnit;
   const float left = -sprite.pivot().x * w, bottom = -sprite.pivot().y * h;
-  const Affine2D toTarget = worldToTarget_ * objectToWorld;
   const float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
   const float vTop = flipY ? 1.0f : 0.0f, vBottom = 1.0f - vTop;
   // Texture rows run down from the sprite's top edge.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/Debug.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -74,19 +75,13 @@ bool CopyRect(SDL_Renderer* renderer, const Mesh& mesh, const Texture& texture) 
 
 }  // namespace
 
-std::vector<Renderer*>& Renderer::Live() {
-  static std::vector<Renderer*> live;
-  return live;
-}
-
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* base) : renderer_(renderer), base_(base) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  Live().push_back(this);
 }
 
 Renderer::~Renderer() {
-  std::erase(Live(), this);
-  spriteTextures_.clear();
+  preparer_.Clear();
+  pictures_.Clear();
   alive_.reset();
   if (target_) SDL_DestroyTexture(target_);
   SDL_DestroyRenderer(renderer_);
@@ -112,7 +107,9 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, Renderer
     Debug::LogError(std::string("window renderer: ") + SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(sdl, nullptr));
+  std::unique_ptr<Renderer> renderer(new Renderer(sdl, nullptr));
+  renderer->SetPrepares(true);
+  return renderer;
 }
 
 bool Renderer::MakeTarget(int width, int height) {
@@ -177,11 +174,14 @@ void Renderer::BeginFrame() {
 
 bool Renderer::FinishFrame(bool mustDraw) {
   recording_ = false;
-  if (shownValid_ && !mustDraw && recorded_ == shown_) return false;
-  recorded_.ForEach([this](const DrawList::Step& step) { Draw(step); });
-  std::swap(recorded_, shown_);
-  shownValid_ = true;
-  return true;
+  const bool draw = !shownValid_ || mustDraw || !(recorded_ == shown_);
+  if (draw) {
+    recorded_.ForEach([this](const DrawList::Step& step) { Draw(step); });
+    std::swap(recorded_, shown_);
+    shownValid_ = true;
+  }
+  retiredInFrame_.clear();
+  return draw;
 }
 
 void Renderer::Draw(const DrawList::Step& step) {
@@ -234,7 +234,7 @@ void Renderer::FillRect(const ScreenRect& rect, Color color) {
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint) {
-  const Texture* texture = TextureFor(sprite);
+  const Texture* texture = TextureFor(sprite, {rect.width, rect.height});
   if (!texture) return;
   quad_.Clear();
   quad_.AddQuad(rect.x, rect.y, rect.xMax(), rect.yMax(), tint);
@@ -245,10 +245,18 @@ void Renderer::Present() {
   if (!isHeadless()) SDL_RenderPresent(renderer_);
 }
 
-std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface) {
-  SDL_Surface* converted = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  SDL_Texture* texture = converted ? SDL_CreateTextureFromSurface(renderer_, converted) : nullptr;
-  if (converted) SDL_FreeSurface(converted);
+std::unique_ptr<Texture> Renderer::CreateTexture(const SDL_Surface* surface) {
+  SurfacePtr converted;
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted.reset(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0));
+    surface = converted.get();
+  }
+  SDL_Texture* texture =
+      surface ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h) : nullptr;
+  if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
   if (!texture) {
     Debug::LogError(std::string("texture: ") + SDL_GetError());
     return nullptr;
@@ -258,19 +266,87 @@ std::unique_ptr<Texture> Renderer::CreateTexture(SDL_Surface* surface) {
   return std::make_unique<Texture>(texture, surface->w, surface->h, alive_);
 }
 
-const Texture* Renderer::TextureFor(const Sprite& sprite) {
-  auto found = spriteTextures_.find(sprite.id());
-  if (found != spriteTextures_.end()) return found->second.get();
-  std::unique_ptr<Texture> texture = CreateTexture(sprite.surface());
-  // The texture holds the picture now; keeping the pixels as well would double the memory.
-  if (texture) sprite.ReleaseVectorPixels();
-  const Texture* raw = texture.get();
-  spriteTextures_[sprite.id()] = std::move(texture);
-  return raw;
+Vector2 Renderer::DrawnPixels(const Sprite& sprite, const Affine2D& objectToTarget) {
+  return {sprite.width() / Sprite::kPixelsPerUnit * std::hypot(objectToTarget.a, objectToTarget.b),
+          sprite.height() / Sprite::kPixelsPerUnit * std::hypot(objectToTarget.c, objectToTarget.d)};
 }
 
-void Renderer::ForgetSprite(uint64_t spriteId) {
-  for (Renderer* renderer : Live()) renderer->spriteTextures_.erase(spriteId);
+RasterSize Renderer::RasterFor(const Sprite& sprite, Vector2 drawnPixels) {
+  return PictureSize::For(sprite.width(), sprite.height(), drawnPixels.x, drawnPixels.y);
+}
+
+// A texture that covers the wanted size draws it; a smaller one near it stands in (a window's
+// renderer) while one covering both is prepared; else that one is made now.
+const Texture* Renderer::TextureFor(const Sprite& sprite, Vector2 drawnPixels) {
+  if (!sprite.isVector()) return RasterTexture(sprite);
+  const RasterSize want = RasterFor(sprite, drawnPixels);
+  if (want.empty()) return nullptr;
+  const uint64_t content = sprite.contentHash();
+  const SpriteTextures::Kept* kept = pictures_.Find(content);
+  if (!kept) return MakePicture(sprite, want);
+  pictures_.MarkUsed(content);
+  if (PictureSize::Covers(kept->size, want)) return kept->texture.get();
+  const RasterSize larger = PictureSize::Union(kept->size, want);
+  const std::weak_ptr<const Sprite> shared = sprite.weak_from_this();
+  if (!prepares_ || shared.expired() || !PictureSize::StandsIn(kept->size, larger)) return MakePicture(sprite, larger);
+  preparer_.Queue(shared, larger, true);
+  return kept->texture.get();
+}
+
+// A raster sprite has one picture, its own pixels.
+const Texture* Renderer::RasterTexture(const Sprite& sprite) {
+  const uint64_t content = sprite.contentHash();
+  if (const SpriteTextures::Kept* kept = pictures_.Find(content)) {
+    pictures_.MarkUsed(content);
+    return kept->texture.get();
+  }
+  const RasterSize native{sprite.rasterPixels()->w, sprite.rasterPixels()->h};
+  return pictures_.Replace(content, native, CreateTexture(sprite.rasterPixels()));
+}
+
+// A frame being recorded may have drawn with the texture a larger one replaces: that one waits
+// until the frame has reached the target.
+const Texture* Renderer::MakePicture(const Sprite& sprite, const RasterSize& size) {
+  const SurfacePtr pixels = PictureCache::PixelsOf(sprite, size);
+  if (!pixels) return nullptr;
+  std::unique_ptr<Texture> texture = CreateTexture(pixels.get());
+  if (!texture) return nullptr;
+  if (recording_)
+    if (std::unique_ptr<Texture> replaced = pictures_.Take(sprite.contentHash())) retiredInFrame_.push_back(std::move(replaced));
+  return pictures_.Replace(sprite.contentHash(), size, std::move(texture));
+}
+
+void Renderer::StartSceneUse() {
+  pictures_.StartNewUse();
+  preparer_.Clear();
+}
+
+// A window's renderer keeps what it has meanwhile, to draw with until the queued one replaces
+// it; headless a texture that does not fit goes, and the next draw makes the one that does.
+void Renderer::ExpectPicture(const Sprite& sprite, Vector2 drawnPixels) {
+  const uint64_t content = sprite.contentHash();
+  const SpriteTextures::Kept* kept = pictures_.Find(content);
+  if (!sprite.isVector()) {
+    pictures_.MarkUsed(content);
+    return;
+  }
+  const RasterSize want = RasterFor(sprite, drawnPixels);
+  if (want.empty()) return;
+  const bool fits = kept && PictureSize::Fits(kept->size, want);
+  if (fits || (kept && prepares_)) pictures_.MarkUsed(content);
+  if (!fits && prepares_) preparer_.Queue(sprite.weak_from_this(), want);
+}
+
+void Renderer::PrepareQueued(double seconds) {
+  preparer_.Work(seconds, [this](const Sprite& sprite, const RasterSize& size) {
+    const SpriteTextures::Kept* kept = pictures_.Find(sprite.contentHash());
+    if (!kept || !PictureSize::Fits(kept->size, size)) MakePicture(sprite, size);
+  });
+}
+
+void Renderer::SetPrepares(bool prepares) {
+  prepares_ = prepares;
+  if (!prepares_) preparer_.Clear();
 }
 
 void Renderer::SaveRequestedScreenshots() {

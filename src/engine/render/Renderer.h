@@ -1,18 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PicturePreparer.h"
+#include "engine/render/PictureSize.h"
 #include "engine/render/RendererChoice.h"
 #include "engine/render/ScreenRect.h"
+#include "engine/render/SpriteTextures.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -32,6 +35,15 @@ class Sprite;
 // Coordinates are target pixels with the origin at the top-left and y growing downwards (SDL's
 // convention). The game's screen points (Camera, input) have their origin at the bottom-left;
 // convert with `height() - y`.
+//
+// Sprites are drawn from textures of the size they are shown at (PictureSize), kept by content
+// while the loaded scenes use them (SpriteTextures). A window's renderer also prepares
+// pictures ahead (PicturePreparer): what the scenes will draw, and a better size of what is
+// drawn meanwhile through a texture of a neighbouring size. A picture that has no texture
+// near its size when it is drawn is made at once, so nothing is ever drawn missing. Headless
+// the renderer draws only for screenshots and makes each picture when it is drawn, so a
+// screenshot never depends on how fast the machine is (unless it is set to prepare, as a
+// window's renderer does, for benchmarks of a window's frames).
 class Renderer {
  public:
   // An offscreen target of that size; no video driver needed.
@@ -58,6 +70,9 @@ class Renderer {
   void FillRect(const ScreenRect& rect, Color color);
   // The sprite stretched over the rectangle, tinted by the colour.
   void DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint);
+  // Pixels of the target a sprite covers when drawn through that map from its object to the
+  // target (100 sprite pixels to a unit), along its width and its height.
+  static Vector2 DrawnPixels(const Sprite& sprite, const Affine2D& objectToTarget);
   // Shows what was drawn (window only; headless keeps the target as it is).
   void Present();
 
@@ -72,11 +87,26 @@ class Renderer {
   void ForgetShownFrame() { shownValid_ = false; }
 
   // A texture of this renderer from pixels (any SDL format); null with an error line on failure.
-  std::unique_ptr<Texture> CreateTexture(SDL_Surface* surface);
-  // The sprite's texture on this renderer, made on first use and kept while the sprite lives.
-  const Texture* TextureFor(const Sprite& sprite);
-  // Drops a dead sprite's texture from every live renderer (called by ~Sprite).
-  static void ForgetSprite(uint64_t spriteId);
+  std::unique_ptr<Texture> CreateTexture(const SDL_Surface* surface);
+  // The texture that draws the sprite covering that many target pixels (DrawnPixels); null
+  // when the drawing covers nothing or the picture cannot be made.
+  const Texture* TextureFor(const Sprite& sprite, Vector2 drawnPixels);
+
+  // The loaded scenes' pictures, between StartSceneUse and DropUnusedPictures: each one named
+  // with ExpectPicture keeps its texture when it fits the size named, and is queued to be
+  // prepared at that size when not (a window's renderer only). What the scenes do not name,
+  // and nothing drew in between, is freed.
+  void StartSceneUse();
+  void ExpectPicture(const Sprite& sprite, Vector2 drawnPixels);
+  void DropUnusedPictures() { pictures_.DropUnused(); }
+  // Makes queued pictures for about that many seconds (a window's renderer only).
+  void PrepareQueued(double seconds);
+  bool prepares() const { return prepares_; }
+  // Whether pictures are prepared ahead; a window's renderer starts with it, a headless one
+  // without (and draws every frame with it, as a window does).
+  void SetPrepares(bool prepares);
+  PicturePreparer& preparer() { return preparer_; }
+  int spriteTextureCount() const { return pictures_.count(); }
 
   // Asks for a PNG of the next rendered frame; the frame's render step writes it. Headless, a
   // frame is only drawn when a screenshot has been asked for.
@@ -93,12 +123,14 @@ class Renderer {
 
  private:
   Renderer(SDL_Renderer* renderer, SDL_Surface* base);
-  static std::vector<Renderer*>& Live();
   bool MakeTarget(int width, int height);
   void ClearNow(Color color);
   void SetClipNow(const std::optional<ScreenRect>& clip);
   void DrawMeshNow(const Mesh& mesh, const Texture* texture);
   void Draw(const DrawList::Step& step);
+  const Texture* RasterTexture(const Sprite& sprite);
+  const Texture* MakePicture(const Sprite& sprite, const RasterSize& size);
+  static RasterSize RasterFor(const Sprite& sprite, Vector2 drawnPixels);
 
   SDL_Renderer* renderer_ = nullptr;
   // Headless: the software renderer draws into an offscreen target texture (so a new size keeps
@@ -108,12 +140,15 @@ class Renderer {
   std::vector<SDL_Vertex> sdlVertices_;  // reused by DrawMesh
   Mesh quad_;                            // reused by FillRect and DrawSprite
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // watched by its textures
-  std::map<uint64_t, std::unique_ptr<Texture>> spriteTextures_;
+  SpriteTextures pictures_;
+  PicturePreparer preparer_;
+  bool prepares_ = false;
   std::vector<std::string> pendingScreenshots_;
   bool recording_ = false;
   bool shownValid_ = false;
   DrawList recorded_;  // the frame being recorded
   DrawList shown_;     // the frame in the target now
+  std::vector<std::unique_ptr<Texture>> retiredInFrame_;  // replaced while the frame was recorded
 };
 
 }  // namespace engine

@@ -12,10 +12,6 @@ namespace engine {
 
 namespace {
 
-// Longest side of a raster: a full-screen background stays sharp at 1920 pixels tall.
-constexpr float kMaxRasterSide = 2048;
-// Smallest longest side, so tiny icons drawn large do not turn to mush.
-constexpr float kMinRasterSide = 64;
 // Supersampled pixels drawn at most for one sprite (memory while rasterising).
 constexpr long kMaxSupersampledPixels = 8L * 1024 * 1024;
 // Small pictures (icons) get 3 x 3 samples a pixel; larger ones 2 x 2, which looks the same at
@@ -50,7 +46,8 @@ bool DrawShapes(SDL_Surface* surface, const Affine2D& toPixels, const std::vecto
   return drawn;
 }
 
-// Averages factor x factor blocks. Blending onto a transparent surface leaves colours
+// Averages factor x factor blocks of 4-byte pixels, alpha in the last byte (ARGB8888 on a
+// little-endian machine, as SDL lays it out in memory there). Blending onto a transparent surface leaves colours
 // premultiplied by alpha, which is what a box filter must average; the result is divided back.
 void BoxFilter(const SDL_Surface* big, SDL_Surface* small, int factor) {
   const int area = factor * factor;
@@ -71,29 +68,20 @@ void BoxFilter(const SDL_Surface* big, SDL_Surface* small, int factor) {
 
 }  // namespace
 
-float ShapeRasterizer::RasterScale(float width, float height) {
-  const float longest = std::max({width, height, 1.0f});
-  // Native size: sprite sizes are authored in pixels of the 1080 x 1920 reference screen, the
-  // largest the game is drawn at, so more pixels would only cost memory and first-frame time.
-  return std::min(std::max(1.0f, kMinRasterSide / longest), kMaxRasterSide / longest);
-}
-
-SDL_Surface* ShapeRasterizer::Rasterize(float width, float height, const std::vector<VectorShape>& shapes) {
-  const float scale = RasterScale(width, height);
-  const int w = std::max(1, static_cast<int>(std::ceil(width * scale)));
-  const int h = std::max(1, static_cast<int>(std::ceil(height * scale)));
-  const int factor = SupersampleFactor(w, h);
-  SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, w * factor, h * factor, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  const float pixel = scale * factor;
+SurfacePtr ShapeRasterizer::Rasterize(const std::vector<VectorShape>& shapes, float nativeHeight, const RasterSize& size) {
+  if (size.empty()) return nullptr;
+  const int factor = SupersampleFactor(size.width, size.height);
+  SurfacePtr big(SDL_CreateRGBSurfaceWithFormat(0, size.width * factor, size.height * factor, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
   // Sprite pixels have y up from the bottom-left; surface rows run down from the top.
-  const Affine2D toPixels{pixel, 0, 0, -pixel, 0, height * pixel};
-  const bool ok = big && small && DrawShapes(big, toPixels, shapes);
-  if (ok) BoxFilter(big, small, factor);
-  if (!ok) Debug::LogError(std::string("rasterising a vector sprite: ") + SDL_GetError());
-  if (big) SDL_FreeSurface(big);
-  if (!ok && small) SDL_FreeSurface(small);
-  return ok ? small : nullptr;
+  const float pixelX = size.scaleX * factor, pixelY = size.scaleY * factor;
+  const Affine2D toPixels{pixelX, 0, 0, -pixelY, 0, nativeHeight * pixelY};
+  if (!big || !small || !DrawShapes(big.get(), toPixels, shapes)) {
+    Debug::LogError(std::string("rasterising a vector sprite: ") + SDL_GetError());
+    return nullptr;
+  }
+  BoxFilter(big.get(), small.get(), factor);
+  return small;
 }
 
 }  // namespace engine

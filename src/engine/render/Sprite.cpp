@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonFile.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/ContentHash.h"
 #include "engine/render/ShapeRasterizer.h"
 
 namespace engine {
@@ -14,11 +14,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-uint64_t NextSpriteId() {
-  static uint64_t next = 1;
-  return next++;
-}
 
 // The longest side a sprite may have, in pixels: far past the widest scenery strip (under 9000
 // pixels), and small enough that sizes, and what a renderer works out from them, stay ordinary
@@ -49,15 +44,40 @@ bool ReadPivot(const json& object, Vector2& pivot, std::string& error) {
   return true;
 }
 
+// Every number that decides a vector sprite's pixels, in one buffer to hash.
+class ShapeBytes {
+ public:
+  void Add(float value) { Append(&value, sizeof value); }
+  void Add(const Color& color) {
+    for (float channel : {color.r, color.g, color.b, color.a}) Add(channel);
+  }
+  void Add(const VectorShape& shape) {
+    Add(static_cast<float>(shape.kind));
+    Add(shape.color);
+    for (float value : {shape.x, shape.y, shape.width, shape.height, shape.radius}) Add(value);
+    Add(static_cast<float>(shape.points.size()));
+    for (const Vector2& point : shape.points) {
+      Add(point.x);
+      Add(point.y);
+    }
+  }
+  uint64_t Hash() const { return ContentHash::Of(bytes_.data(), bytes_.size()); }
+
+ private:
+  void Append(const void* data, size_t size) {
+    const auto* at = static_cast<const unsigned char*>(data);
+    bytes_.insert(bytes_.end(), at, at + size);
+  }
+  std::vector<unsigned char> bytes_;
+};
+
+// Raster sprites hash their pixels; a different seed keeps them apart from any vector sprite.
+constexpr uint64_t kRasterSeed = 0x5261737465720001ull;
+
 }  // namespace
 
 Sprite::Sprite(std::string name, float width, float height, Vector2 pivot)
-    : name_(std::move(name)), width_(width), height_(height), pivot_(pivot), id_(NextSpriteId()) {}
-
-Sprite::~Sprite() {
-  Renderer::ForgetSprite(id_);
-  if (pixels_) SDL_FreeSurface(pixels_);
-}
+    : name_(std::move(name)), width_(width), height_(height), pivot_(pivot) {}
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(const std::filesystem::path& file, const std::string& name, std::string& error) {
   if (file.extension() == ".png") return FromPngFile(name, file.string(), error);
@@ -69,6 +89,11 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::filesystem::path& file, con
 std::unique_ptr<Sprite> Sprite::FromShapes(std::string name, float width, float height, Vector2 pivot,
                                            std::vector<VectorShape> shapes) {
   std::unique_ptr<Sprite> sprite(new Sprite(std::move(name), width, height, pivot));
+  ShapeBytes content;
+  content.Add(width);
+  content.Add(height);
+  for (const VectorShape& shape : shapes) content.Add(shape);
+  sprite->contentHash_ = content.Hash();
   sprite->shapes_ = std::move(shapes);
   return sprite;
 }
@@ -107,20 +132,14 @@ std::unique_ptr<Sprite> Sprite::FromPngFile(std::string name, const std::string&
   }
   std::unique_ptr<Sprite> sprite(new Sprite(std::move(name), static_cast<float>(rgba->w), static_cast<float>(rgba->h),
                                             {0.5f, 0.5f}));
-  sprite->raster_ = true;
-  sprite->pixels_ = rgba;
+  sprite->pixels_.reset(rgba);
+  sprite->contentHash_ = ContentHash::Of(rgba->pixels, static_cast<size_t>(rgba->pitch) * rgba->h, kRasterSeed);
   return sprite;
 }
 
-SDL_Surface* Sprite::surface() const {
-  if (!pixels_) pixels_ = ShapeRasterizer::Rasterize(width_, height_, shapes_);
-  return pixels_;
-}
-
-void Sprite::ReleaseVectorPixels() const {
-  if (raster_ || !pixels_) return;
-  SDL_FreeSurface(pixels_);
-  pixels_ = nullptr;
+SurfacePtr Sprite::Rasterize(const RasterSize& size) const {
+  if (!isVector()) return nullptr;
+  return ShapeRasterizer::Rasterize(shapes_, height_, size);
 }
 
 }  // namespace engine

@@ -10,9 +10,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Vector2.h"
+#include "engine/render/PictureSize.h"
+#include "engine/render/SurfacePtr.h"
 #include "engine/render/VectorShape.h"
-
-struct SDL_Surface;
 
 namespace engine {
 
@@ -26,12 +26,13 @@ namespace engine {
 //   width and height are the native size in pixels, at most 65536; pivot is optional (0..1 of
 //   the size from the bottom-left, default the centre); shape coordinates are pixels from the
 //   bottom-left.
-//   The shapes are rasterised once, supersampled, into pixels a renderer turns into a texture.
+//   The shapes are rasterised, supersampled, at the size the sprite is drawn at (PictureSize),
+//   into pixels a renderer turns into a texture.
 // - raster: a PNG at its pixel size, pivot at the centre.
 // Either way the sprite's name is its file name without extension. Load them through
 // Resources::Load<Sprite>("Sprites/Items/Level1/Dress1"); a record field of type
 // std::shared_ptr<const Sprite> holds such a path and rejects the record if it does not load.
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
  public:
   static constexpr float kPixelsPerUnit = 100;
   // How Resources finds and reads sprite files (a .json beside a .png of the same name wins).
@@ -44,7 +45,6 @@ class Sprite {
                                             std::vector<VectorShape> shapes);
   // On failure returns null and sets `error` to what SDL_image reported.
   static std::unique_ptr<Sprite> FromPngFile(std::string name, const std::string& file, std::string& error);
-  ~Sprite();
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 
@@ -52,15 +52,17 @@ class Sprite {
   float width() const { return width_; }
   float height() const { return height_; }
   Vector2 pivot() const { return pivot_; }
-  bool isVector() const { return !raster_; }
+  bool isVector() const { return !pixels_; }
   const std::vector<VectorShape>& shapes() const { return shapes_; }
-  // Unique for the run, so caches never confuse a new sprite with a dead one.
-  uint64_t id() const { return id_; }
+  // Names what the sprite looks like: equal for two sprites that draw the same pixels (the
+  // shapes and native size of a vector sprite, the pixels of a raster one), so textures and
+  // cached pictures are shared by content and survive the sprite objects that asked for them.
+  uint64_t contentHash() const { return contentHash_; }
 
-  // The pixels a renderer uploads (RGBA, top row first); rasterised on first use for vectors.
-  SDL_Surface* surface() const;
-  // Once uploaded, a vector sprite's pixels can go: they are drawn again if ever asked for.
-  void ReleaseVectorPixels() const;
+  // The vector sprite's shapes drawn into pixels of that size, or null with an error line.
+  SurfacePtr Rasterize(const RasterSize& size) const;
+  // A raster sprite's pixels (RGBA, top row first); null for a vector sprite.
+  const SDL_Surface* rasterPixels() const { return pixels_.get(); }
 
  private:
   Sprite(std::string name, float width, float height, Vector2 pivot);
@@ -70,9 +72,8 @@ class Sprite {
   float height_;
   Vector2 pivot_;
   std::vector<VectorShape> shapes_;
-  bool raster_ = false;
-  uint64_t id_;
-  mutable SDL_Surface* pixels_ = nullptr;
+  uint64_t contentHash_ = 0;
+  SurfacePtr pixels_;
 };
 
 }  // namespace engine

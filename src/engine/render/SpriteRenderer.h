@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Color.h"
+#include "engine/render/PictureUser.h"
 #include "engine/render/Renderable.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ namespace engine {
 class Sprite;
 
 // Draws a sprite in the world at the object's transform, 100 sprite pixels to a world unit.
-class SpriteRenderer : public Renderable {
+class SpriteRenderer : public Renderable, public PictureUser {
  public:
   std::shared_ptr<const Sprite> sprite;
   Color color = Color::White();
@@ -18,6 +19,7 @@ class SpriteRenderer : public Renderable {
   bool flipY = false;
 
   void Render(RenderContext& context) override;
+  void ExpectPictures(Renderer& renderer, const Camera* camera) const override;
 };
 
 }  // namespace engine

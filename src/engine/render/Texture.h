@@ -9,7 +9,7 @@ struct SDL_Texture;
 namespace engine {
 
 // A picture uploaded to one Renderer (made by Renderer::CreateTexture). Owned by whoever asked
-// for it: the Renderer's sprite cache, or a UI component such as Text. SDL frees a renderer's
+// for it: the Renderer's sprite textures, or a UI component such as Text. SDL frees a renderer's
 // textures with it, so a Texture that outlives its Renderer lets go without touching SDL.
 class Texture {
  public:

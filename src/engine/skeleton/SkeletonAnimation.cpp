@@ -2,7 +2,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -95,6 +97,17 @@ void SkeletonAnimation::Render(RenderContext& context) {
     const Color color{tint.r * slot.color.r, tint.g * slot.color.g, tint.b * slot.color.b, tint.a * slot.color.a};
     context.DrawSprite(*attachment->sprite, boneToWorld * attachment->spriteToBone, color);
   }
+}
+
+void SkeletonAnimation::ExpectPictures(Renderer& renderer, const Camera* camera) const {
+  if (!skeleton_ || !camera) return;
+  const Affine2D objectToTarget = camera->WorldToTarget() * transform()->LocalToWorld();
+  for (const auto& skin : skeleton_->data().skins)
+    for (const auto& [key, attachment] : skin->attachments()) {
+      if (attachment.type != AttachmentType::Sprite || !attachment.sprite) continue;
+      const Affine2D toTarget = objectToTarget * skeleton_->slots()[key.first].bone().WorldMatrix() * attachment.spriteToBone;
+      renderer.ExpectPicture(*attachment.sprite, Renderer::DrawnPixels(*attachment.sprite, toTarget));
+    }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Box2.h"
+#include "engine/render/PictureUser.h"
 #include "engine/render/Renderable.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -18,7 +19,7 @@ namespace engine {
 //
 // Configure the fields before the object wakes (a template or scene builder sets them right
 // after AddComponent), or call Initialize after changing them.
-class SkeletonAnimation : public Renderable {
+class SkeletonAnimation : public Renderable, public PictureUser {
  public:
   std::string skeletonDataAsset;  // resource path, e.g. "Skeletons/Level1"
   std::string initialSkinName;    // optional
@@ -43,6 +44,9 @@ class SkeletonAnimation : public Renderable {
   void Awake() override;
   void Update() override;
   void Render(RenderContext& context) override;
+  // Every sprite of every skin, since a story changes skins and attachments as it goes, each
+  // at the size its slot's bone gives it in the pose of now.
+  void ExpectPictures(Renderer& renderer, const Camera* camera) const override;
 
  private:
   void Pose();

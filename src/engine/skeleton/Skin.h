@@ -19,6 +19,8 @@ class Skin {
   const Attachment* Find(int slot, int attachmentName) const;
   bool Has(int slot, int attachmentName) const { return Find(slot, attachmentName) != nullptr; }
   void Add(int slot, int attachmentName, Attachment attachment);
+  // Every attachment, by slot and attachment name.
+  const std::map<std::pair<int, int>, Attachment>& attachments() const { return attachments_; }
 
  private:
   std::string name_;

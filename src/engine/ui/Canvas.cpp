@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -73,8 +74,16 @@ void Canvas::Draw(Renderer& renderer) const {
   });
 }
 
+bool Canvas::CoversScreen() const {
+  for (size_t i = 0; i < transform()->childCount(); ++i)
+    if (const auto* image = transform()->GetChild(i)->gameObject()->GetComponent<Image>(); image && image->HidesScreen())
+      return true;
+  return false;
+}
+
 void Canvas::AddLayer() {
-  layerId_ = Graphics::AddLayer(Graphics::kUiLayer + sortingOrder_, [this](Renderer& renderer) { Draw(renderer); });
+  layerId_ = Graphics::AddLayer(
+      Graphics::kUiLayer + sortingOrder_, [this](Renderer& renderer) { Draw(renderer); }, [this] { return CoversScreen(); });
 }
 
 void Canvas::RemoveLayer() {

@@ -38,6 +38,9 @@ class Canvas : public Component {
   // Lets every layout group of every shown canvas arrange its children now.
   static void UpdateLayouts();
   void Draw(Renderer& renderer) const;
+  // Whether one of its top-level images hides the whole screen frame now (Image::HidesScreen),
+  // so nothing drawn before this canvas would be seen.
+  bool CoversScreen() const;
 
   void OnEnable() override;
   void OnDisable() override;

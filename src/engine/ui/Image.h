@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/PictureUser.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 // A sprite stretched over the object's rectangle and tinted by the colour (a plain colour when
 // there is no sprite). A filled image shows only part of itself, from `fillAmount` 0 (nothing)
 // to 1 (all): a bar that grows from one edge, or a ring that sweeps round its centre.
-class Image : public Graphic {
+class Image : public Graphic, public PictureUser {
  public:
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -30,6 +31,10 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Render(UiDrawContext& context, const RectPlacement& placement) override;
+  // Whether it hides everything drawn before it: shown, an opaque plain colour over the whole
+  // screen frame (a fade at its darkest).
+  bool HidesScreen() const;
+  void ExpectPictures(Renderer& renderer, const Camera* camera) const override;
 };
 
 }  // namespace engine

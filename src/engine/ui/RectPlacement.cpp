@@ -1,6 +1,7 @@
 #include "engine/ui/RectPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/Application.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,10 @@ ScreenRect RectPlacement::TargetBounds() const {
     bottom = std::max(bottom, corner.y);
   }
   return {left, top, right - left, bottom - top};
+}
+
+Vector2 RectPlacement::TargetSize() const {
+  return {rect.width * std::hypot(localToTarget.a, localToTarget.b), rect.height * std::hypot(localToTarget.c, localToTarget.d)};
 }
 
 bool RectPlacement::IsAxisAligned() const { return localToTarget.b == 0 && localToTarget.c == 0; }

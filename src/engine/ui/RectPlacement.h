@@ -22,6 +22,8 @@ struct RectPlacement {
   std::array<Vector2, 4> TargetCorners() const;
   // The smallest target rectangle holding the corners.
   ScreenRect TargetBounds() const;
+  // The rectangle's width and height in target pixels, along its own sides.
+  Vector2 TargetSize() const;
   // Whether the rectangle stays axis-aligned on the target (no rotation).
   bool IsAxisAligned() const;
   bool ContainsTarget(Vector2 target) const;

@@ -105,7 +105,7 @@ TEST_F(MaskScreenshotTest, MaskedTexturesKeepTheirPlace) {
   const int layer = Graphics::AddLayer(Graphics::kUiLayer, [&](Renderer& target) {
     Mesh image;
     image.AddQuad(0, 0, 200, 200, Color::White());
-    target.DrawMesh(MaskClipper::Inside(image, MaskShape::Rectangle({120, 50, 40, 40})), target.TextureFor(*halves));
+    target.DrawMesh(MaskClipper::Inside(image, MaskShape::Rectangle({120, 50, 40, 40})), target.TextureFor(*halves, {200, 200}));
   });
   testing_support::Picture shot = Screenshot();
   Graphics::RemoveLayer(layer);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/render/ShapeRasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Triangulator.h"
 
@@ -12,13 +11,26 @@ using namespace engine;
 
 namespace {
 
+// The sprite's pixels at its native size.
+SurfacePtr NativePixels(const Sprite& sprite) {
+  return sprite.Rasterize(PictureSize::For(sprite.width(), sprite.height(), sprite.width(), sprite.height()));
+}
+
+SDL_Color PixelAt(const SDL_Surface& pixels, int column, int row) {
+  Uint32 pixel = 0;
+  SDL_memcpy(&pixel, static_cast<const Uint8*>(pixels.pixels) + row * pixels.pitch + column * 4, 4);
+  SDL_Color color;
+  SDL_GetRGBA(pixel, pixels.format, &color.r, &color.g, &color.b, &color.a);
+  return color;
+}
+
 // Alpha of a rasterised sprite at a point given in sprite pixels (y up from the bottom-left).
 int AlphaAt(const Sprite& sprite, float x, float y) {
-  SDL_Surface* pixels = sprite.surface();
+  const SurfacePtr pixels = NativePixels(sprite);
   const float scale = pixels->w / sprite.width();
   const int column = std::clamp(static_cast<int>(x * scale), 0, pixels->w - 1);
   const int row = std::clamp(static_cast<int>((sprite.height() - y) * scale), 0, pixels->h - 1);
-  return static_cast<const Uint8*>(pixels->pixels)[row * pixels->pitch + column * 4 + 3];
+  return PixelAt(*pixels, column, row).a;
 }
 
 std::unique_ptr<Sprite> OneShape(VectorShape shape) {
@@ -56,10 +68,13 @@ TEST(VectorShapeTest, CurvedShapesLeaveTheirCornersEmptyWithSmoothEdges) {
   auto disc = OneShape(VectorShape::Ellipse(0, 0, 100, 100, Color::White()));
   EXPECT_EQ(AlphaAt(*disc, 8, 8), 0);
   EXPECT_EQ(AlphaAt(*disc, 50, 50), 255);
-  SDL_Surface* pixels = disc->surface();
-  const Uint8* bytes = static_cast<const Uint8*>(pixels->pixels);
+  const SurfacePtr pixels = NativePixels(*disc);
   int partial = 0;
-  for (int i = 0; i < pixels->w * pixels->h; ++i) partial += bytes[i * 4 + 3] > 0 && bytes[i * 4 + 3] < 255;
+  for (int row = 0; row < pixels->h; ++row)
+    for (int column = 0; column < pixels->w; ++column) {
+      const Uint8 alpha = PixelAt(*pixels, column, row).a;
+      partial += alpha > 0 && alpha < 255;
+    }
   EXPECT_GT(partial, pixels->w) << "the rim is antialiased";
 }
 
@@ -67,21 +82,11 @@ TEST(VectorShapeTest, LaterShapesCoverEarlierOnes) {
   auto sprite = Sprite::FromShapes("Eye", 100, 100, {0.5f, 0.5f},
                                    {VectorShape::Rect(0, 0, 100, 100, Color::FromBytes(255, 0, 0)),
                                     VectorShape::Ellipse(25, 25, 50, 50, Color::FromBytes(0, 0, 255))});
-  SDL_Surface* pixels = sprite->surface();
-  const Uint8* centre = static_cast<const Uint8*>(pixels->pixels) + (pixels->h / 2) * pixels->pitch + (pixels->w / 2) * 4;
-  EXPECT_EQ(centre[0], 0);
-  EXPECT_EQ(centre[2], 255);
-  const Uint8* corner = static_cast<const Uint8*>(pixels->pixels) + 2 * pixels->pitch + 2 * 4;
-  EXPECT_EQ(corner[0], 255);
-}
-
-TEST(VectorShapeTest, RasterResolutionStaysWithinBounds) {
-  struct Case {
-    float width, height;
-    float scale;
-  };
-  const Case cases[] = {{100, 100, 1}, {10, 5, 6.4f}, {1080, 1920, 1}, {4000, 100, 2048.0f / 4000}};
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(ShapeRasterizer::RasterScale(c.width, c.height), c.scale) << c.width;
+  const SurfacePtr pixels = NativePixels(*sprite);
+  const SDL_Color centre = PixelAt(*pixels, pixels->w / 2, pixels->h / 2);
+  EXPECT_EQ(centre.r, 0);
+  EXPECT_EQ(centre.b, 255);
+  EXPECT_EQ(PixelAt(*pixels, 2, 2).r, 255);
 }
 
 // A skeleton whose bones scale up on each other can draw a curve larger than a float holds: it

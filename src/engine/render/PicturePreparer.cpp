@@ -1,0 +1,54 @@
+#include "engine/render/PicturePreparer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+double PicturePreparer::SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void PicturePreparer::Queue(const std::weak_ptr<const Sprite>& sprite, const RasterSize& size, bool first) {
+  const std::shared_ptr<const Sprite> alive = sprite.lock();
+  if (!alive || size.empty()) return;
+  Job job{sprite, size, alive->contentHash()};
+  if (queued_.count(job.content)) {
+    auto same = std::find_if(jobs_.begin(), jobs_.end(), [&job](const Job& queued) { return queued.content == job.content; });
+    job.size = PictureSize::Union(same->size, size);
+    if (!first) {
+      same->size = job.size;
+      return;
+    }
+    jobs_.erase(same);
+  }
+  queued_.insert(job.content);
+  if (first)
+    jobs_.push_front(std::move(job));
+  else
+    jobs_.push_back(std::move(job));
+}
+
+void PicturePreparer::Clear() {
+  jobs_.clear();
+  queued_.clear();
+}
+
+int PicturePreparer::Work(double budget, const Make& make) {
+  const double start = clock_();
+  int made = 0;
+  while (!jobs_.empty() && clock_() - start < budget) {
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    queued_.erase(job.content);
+    if (const std::shared_ptr<const Sprite> sprite = job.sprite.lock()) {
+      make(*sprite, job.size);
+      ++made;
+    }
+  }
+  return made;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "engine/render/PictureSize.h"
+
+namespace engine {
+
+class Sprite;
+
+// Pictures the game will draw but has not made yet, made a few milliseconds a frame after the
+// frame is shown, so that no frame has to make many at once. It needs no thread: the browser
+// has none to give.
+//
+// What is queued is what the loaded scenes will draw (all of a scene's pictures are known once
+// it is built: its skeleton's attachments, its item icons, its panels, shown or not) and what
+// is drawn meanwhile with a texture of a neighbouring size standing in; the stand-ins come
+// first. A sprite is queued once, at the size that covers every size asked for it (two sprites
+// that look alike count as one). A sprite that is gone by its turn is passed over.
+class PicturePreparer {
+ public:
+  // Seconds from any fixed start.
+  using Clock = std::function<double()>;
+  using Make = std::function<void(const Sprite&, const RasterSize&)>;
+
+  explicit PicturePreparer(Clock clock = SteadySeconds) : clock_(std::move(clock)) {}
+
+  // A picture already queued grows to cover this size too, and stays where it is unless it is
+  // asked for first.
+  void Queue(const std::weak_ptr<const Sprite>& sprite, const RasterSize& size, bool first = false);
+  void Clear();
+  // Makes queued pictures in order while less than `budget` seconds have gone by since the call;
+  // the picture under way when the time runs out is finished. Returns how many were made.
+  int Work(double budget, const Make& make);
+  bool empty() const { return jobs_.empty(); }
+  size_t pending() const { return jobs_.size(); }
+
+  static double SteadySeconds();
+
+ private:
+  struct Job {
+    std::weak_ptr<const Sprite> sprite;
+    RasterSize size;
+    uint64_t content;
+  };
+
+  Clock clock_;
+  std::deque<Job> jobs_;
+  std::set<uint64_t> queued_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/render/SpriteTextures.h"
+
+namespace engine {
+
+const SpriteTextures::Kept* SpriteTextures::Find(uint64_t content) const {
+  auto found = entries_.find(content);
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+void SpriteTextures::MarkUsed(uint64_t content) {
+  if (auto found = entries_.find(content); found != entries_.end()) found->second.use = use_;
+}
+
+const Texture* SpriteTextures::Replace(uint64_t content, const RasterSize& size, std::unique_ptr<Texture> texture) {
+  if (!texture) return nullptr;
+  Kept& kept = entries_[content];
+  kept = {std::move(texture), size, use_};
+  return kept.texture.get();
+}
+
+std::unique_ptr<Texture> SpriteTextures::Take(uint64_t content) {
+  auto found = entries_.find(content);
+  return found == entries_.end() ? nullptr : std::move(found->second.texture);
+}
+
+void SpriteTextures::DropUnused() {
+  std::erase_if(entries_, [this](const auto& item) { return item.second.use != use_; });
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/PictureSize.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// The textures a renderer keeps for sprites: one a sprite content (two sprites that look alike
+// share it), at the largest size the loaded scenes draw it at. A larger one replaces it.
+//
+// A texture lives while the loaded scenes use it: each scene load (or change of the screen's
+// scale) starts a new use, in which the scenes' pictures and every draw mark what they use;
+// what the new use has not marked is let go (DropUnused) and comes back, from the picture
+// cache, if it is drawn again.
+class SpriteTextures {
+ public:
+  struct Kept {
+    std::unique_ptr<Texture> texture;
+    RasterSize size;
+    unsigned use;
+  };
+  // What is kept for that content; null when nothing is.
+  const Kept* Find(uint64_t content) const;
+  void MarkUsed(uint64_t content);
+  // Keeps the texture of a raster of that size for that content (in use), in place of the one
+  // kept before; null, keeping the old one, when there is no texture.
+  const Texture* Replace(uint64_t content, const RasterSize& size, std::unique_ptr<Texture> texture);
+  // Hands over the texture kept for that content (null when none), for one who still needs it
+  // alive; Replace is to follow.
+  std::unique_ptr<Texture> Take(uint64_t content);
+
+  void StartNewUse() { ++use_; }
+  // Frees every texture not used since the last StartNewUse.
+  void DropUnused();
+  void Clear() { entries_.clear(); }
+  int count() const { return static_cast<int>(entries_.size()); }
+
+ private:
+  std::unordered_map<uint64_t, Kept> entries_;
+  unsigned use_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "RenderFixture.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+using testing_support::Describe;
+using testing_support::Near;
+using testing_support::Picture;
+
+namespace {
+
+std::shared_ptr<const Sprite> Square(const std::string& name, Color color) {
+  return Sprite::FromShapes(name, 40, 40, {0.5f, 0.5f}, {VectorShape::Rect(0, 0, 40, 40, color)});
+}
+
+// 200 x 300 target, orthographic size 1.5: a sprite pixel is a target pixel, and world (0, 0)
+// is pixel (100, 150). Each scene has its camera and one sprite at (0, 0), plus one hidden.
+class SpritePicturesTest : public testing_support::RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    PictureCache::Open(folder / "cache");
+    PictureCache::ResetCounts();
+    RegisterScene("Red", red, hiddenRed);
+    RegisterScene("Green", green, hiddenGreen);
+  }
+  void TearDown() override {
+    PictureCache::Close();
+    RenderFixture::TearDown();
+  }
+
+  void RegisterScene(const std::string& name, std::shared_ptr<const Sprite> shown, std::shared_ptr<const Sprite> hidden) {
+    SceneManager::RegisterScene(name, [this, shown, hidden] {
+      MakeCamera(1.5f, Color::FromBytes(0, 0, 255));
+      Place(shown, {0, 0, 0});
+      Place(hidden, {0.5f, 0.5f, 0})->gameObject()->SetActive(false);
+    });
+  }
+  static SpriteRenderer* Place(std::shared_ptr<const Sprite> sprite, Vector3 position) {
+    auto* drawn = GameObject::Create(sprite->name())->AddComponent<SpriteRenderer>();
+    drawn->sprite = std::move(sprite);
+    drawn->transform()->localPosition = position;
+    return drawn;
+  }
+  void Load(const std::string& scene) {
+    SceneManager::LoadSceneAsync(scene);
+    Frame();
+  }
+  // The width of the texture kept for the sprite (the smallest ask takes what is kept).
+  int KeptWidth(const Sprite& sprite) { return renderer->TextureFor(sprite, {1, 1})->width(); }
+
+  std::shared_ptr<const Sprite> red = Square("Red", Color::FromBytes(255, 0, 0));
+  std::shared_ptr<const Sprite> hiddenRed = Square("HiddenRed", Color::FromBytes(128, 0, 0));
+  std::shared_ptr<const Sprite> green = Square("Green", Color::FromBytes(0, 255, 0));
+  std::shared_ptr<const Sprite> hiddenGreen = Square("HiddenGreen", Color::FromBytes(0, 128, 0));
+};
+
+TEST_F(SpritePicturesTest, TexturesLastWhileALoadedSceneUsesThemAndComeBackFromTheCache) {
+  const int before = Texture::liveCount();
+  Load("Red");
+  Screenshot();
+  EXPECT_EQ(renderer->spriteTextureCount(), 1) << "only what was drawn; headless prepares nothing ahead";
+  Load("Green");
+  Screenshot();
+  EXPECT_EQ(renderer->spriteTextureCount(), 1) << "the red scene's texture is freed";
+  EXPECT_EQ(Texture::liveCount(), before + 1);
+
+  PictureCache::ResetCounts();
+  Load("Red");
+  const Picture shot = Screenshot();
+  EXPECT_TRUE(Near(shot.At(100, 150), 255, 0, 0)) << Describe(shot.At(100, 150));
+  EXPECT_EQ(PictureCache::counts().rasterised, 0);
+  EXPECT_EQ(PictureCache::counts().read, 1);
+}
+
+// A window's renderer makes what the scene may draw after each frame; what a frame draws before
+// its picture is ready is made on the spot.
+TEST_F(SpritePicturesTest, PreparedAheadYetNothingIsEverDrawnMissing) {
+  renderer->SetPrepares(true);
+  Load("Red");
+  const Picture first = Screenshot();
+  EXPECT_TRUE(Near(first.At(100, 150), 255, 0, 0)) << "drawn at once: " << Describe(first.At(100, 150));
+
+  while (!renderer->preparer().empty()) renderer->PrepareQueued(1);
+  PictureCache::ResetCounts();
+  SceneManager::Find("Red")->SetActive(false);
+  GameObject* hidden = nullptr;
+  for (size_t i = 0; i < SceneManager::GetActiveScene().rootCount(); ++i)
+    if (SceneManager::GetActiveScene().root(i)->name() == "HiddenRed") hidden = SceneManager::GetActiveScene().root(i);
+  ASSERT_NE(hidden, nullptr);
+  hidden->SetActive(true);
+  const Picture shown = Screenshot();
+  EXPECT_TRUE(Near(shown.At(150, 100), 128, 0, 0)) << Describe(shown.At(150, 100));
+  EXPECT_EQ(PictureCache::counts().rasterised + PictureCache::counts().read, 0) << "made before it was shown";
+  EXPECT_EQ(renderer->spriteTextureCount(), 2);
+}
+
+// Pictures follow the pixels they cover: twice the target's size, twice the raster; a quarter,
+// a raster made afresh rather than a big one kept.
+TEST_F(SpritePicturesTest, ANewScreenSizeRasterisesAtTheNewSize) {
+  struct Step {
+    int width, height;
+    int rasterWidth;
+  };
+  Load("Red");
+  Screenshot();
+  EXPECT_EQ(KeptWidth(*red), 40);
+  for (const Step& step : {Step{400, 600, 80}, Step{100, 150, 20}, Step{200, 300, 40}}) {
+    renderer->SetSize(step.width, step.height);
+    const Picture shot = Screenshot();
+    EXPECT_TRUE(Near(shot.At(step.width / 2, step.height / 2), 255, 0, 0)) << step.width;
+    EXPECT_EQ(KeptWidth(*red), step.rasterWidth) << step.width;
+  }
+}
+
+// A fade at its darkest hides the scene loaded behind it: nothing under it is drawn, so its
+// pictures are not made on the spot; they show as soon as the fade lets anything through.
+TEST_F(SpritePicturesTest, NothingUnderAFullScreenCoverIsDrawn) {
+  Load("Red");
+  GameObject* canvas = GameObject::Create<RectTransform>("Fade");
+  canvas->AddComponent<Canvas>()->SetSortingOrder(5);
+  SceneManager::DontDestroyOnLoad(canvas);
+  GameObject* cover = GameObject::Create<RectTransform>("Cover", canvas->transform());
+  auto* rect = dynamic_cast<RectTransform*>(cover->transform());
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  Image* fade = cover->AddComponent<Image>();
+  fade->color = Color::FromBytes(250, 200, 220);
+
+  const Picture covered = Screenshot();
+  EXPECT_TRUE(Near(covered.At(100, 150), 250, 200, 220)) << Describe(covered.At(100, 150));
+  EXPECT_EQ(renderer->spriteTextureCount(), 0);
+
+  struct Case {
+    const char* what;
+    std::function<void()> uncover;
+    int textures;  // the scene's sprite, and the cover's own picture if it has one
+  };
+  const Case cases[] = {
+      {"a fade letting the scene through", [fade] { fade->color.a = 0.5f; }, 1},
+      {"a cover short of the screen's edge", [rect] { rect->sizeDelta = {-2, 0}; }, 1},
+      {"a cover that is a picture", [fade, this] { fade->sprite = hiddenGreen; }, 2},
+  };
+  bool green = true;
+  for (const Case& c : cases) {
+    fade->color.a = 1;
+    rect->sizeDelta = {0, 0};
+    fade->sprite = nullptr;
+    Load(green ? "Green" : "Red");  // the other scene: the last one's texture goes with it
+    green = !green;
+    Screenshot();
+    EXPECT_EQ(renderer->spriteTextureCount(), 0) << c.what << ": the loaded scene is still behind the cover";
+    c.uncover();
+    Screenshot();
+    EXPECT_EQ(renderer->spriteTextureCount(), c.textures) << c.what << ": the scene is drawn";
+  }
+}
+
+}  // namespace
