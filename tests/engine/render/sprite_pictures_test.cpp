@@ -169,3 +169,21 @@ TEST_F(SpritePicturesTest, NothingUnderAFullScreenCoverIsDrawn) {
 }
 
 }  // namespace
+
+// A picture drawn small and then larger in the same frame is made again at the larger size; the
+// small one the frame drew first must last until the frame reaches the target.
+TEST_F(SpritePicturesTest, APictureOutgrownWithinAFrameStillDrawsItsFirstUse) {
+  SceneManager::RegisterScene("Twice", [this] {
+    MakeCamera(1.5f, Color::FromBytes(0, 0, 255));
+    Place(red, {-0.5f, 0, 0})->transform()->localScale = {0.5f, 0.5f, 1};
+    SpriteRenderer* large = Place(red, {0.5f, 0, 0});
+    large->transform()->localScale = {2, 2, 1};
+    large->sortingOrder = 1;
+  });
+  Load("Twice");
+  const Picture shot = Screenshot();
+  EXPECT_TRUE(Near(shot.At(50, 150), 255, 0, 0)) << "the small one: " << Describe(shot.At(50, 150));
+  EXPECT_TRUE(Near(shot.At(150, 150), 255, 0, 0)) << "the large one: " << Describe(shot.At(150, 150));
+  EXPECT_EQ(renderer->spriteTextureCount(), 1);
+  EXPECT_EQ(KeptWidth(*red), 80);
+}
