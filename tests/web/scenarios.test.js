@@ -11,7 +11,10 @@ const { GamePage } = require("./support/GamePage");
 const { ScenarioScript } = require("./support/ScenarioScript");
 
 // The first run, a win, a failure with its popup, the map, and the continue with no network.
-const SCRIPTS = ["game_first_run.script", "game_win_next.script", "game_fail_later.script", "game_map.script",
+// Scripts that check a moment within a frame or two of a change (game_fail_later.script reads
+// the popup's count 0.1 s before it turns) hold only on the headless fixed step: a page's frame
+// on a loaded machine takes longer than that.
+const SCRIPTS = ["game_first_run.script", "game_win_next.script", "level_01_fail.script", "game_map.script",
   "game_save_offline.script"];
 // A script's run ends by itself; this is only a backstop against a run that never ends.
 const RUN_TIMEOUT_MS = 240000;
