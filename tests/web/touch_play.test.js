@@ -59,7 +59,7 @@ test("level 1 plays by touch to its level-complete panel", async () => {
   // Next unlocks level 2 and makes it the current one.
   await game.tap("ButtonNextLevel", (s) => s.prefs.LevelUnlock2 === 1, "level 2 unlocked");
   saved = await savedPrefs();
-  assert.deepEqual(saved, { CurrentLevel: 2, CurrentLevelSelect: 2, LevelUnlock2: 1, SkinFemale: "vay2" });
+  assert.deepEqual(saved, { CurrentLevel: 2, CurrentLevelSelect: 2, HintShown: 1, LevelUnlock2: 1, SkinFemale: "vay2" });
   assert.deepEqual(game.pageErrors, []);
 });
 
