@@ -18,6 +18,7 @@
 #include "game/scenes/GameScenes.h"
 #include "sdk/standin/StandIns.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class FramingCheckTest : public testing_support::EngineFixture {
   }
 
   static fs::path AssetRoot() {
-    static const fs::path root = [] {
+    static const testing_support::ScratchFolder root([] {
       const fs::path made = fs::temp_directory_path() / ("storypick-framing-assets-" + std::to_string(getpid()));
       const fs::path levels = STORYPICK_FIXTURES_DIR "/framing";
       const fs::path game = STORYPICK_SOURCE_DIR "/assets";
@@ -59,8 +60,8 @@ class FramingCheckTest : public testing_support::EngineFixture {
       fs::create_directory_symlink(game / "Sprites" / "UI", made / "Sprites" / "UI");
       for (const char* folder : {"Audio", "config", "Fonts"}) fs::create_directory_symlink(game / folder, made / folder);
       return made;
-    }();
-    return root;
+    }());
+    return root.path();
   }
 
   std::vector<std::string> Check(int level) {

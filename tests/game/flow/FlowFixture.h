@@ -34,6 +34,7 @@
 #include "sdk/analytics/Analytics.h"
 #include "sdk/standin/SdkSettings.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace flow_test {
 
@@ -74,7 +75,7 @@ class FlowTest : public testing_support::EngineFixture {
   // Sprites/UI, Audio and config.
   static std::filesystem::path AssetRoot() {
     namespace fs = std::filesystem;
-    static const fs::path root = [] {
+    static const testing_support::ScratchFolder root([] {
       const fs::path made = fs::temp_directory_path() / ("storypick-flow-assets-" + std::to_string(getpid()));
       const fs::path levels = STORYPICK_FIXTURES_DIR "/levels";
       const fs::path game = STORYPICK_SOURCE_DIR "/assets";
@@ -87,11 +88,13 @@ class FlowTest : public testing_support::EngineFixture {
       fs::create_directory_symlink(game / "Audio", made / "Audio");
       fs::create_directory_symlink(game / "config", made / "config");
       return made;
-    }();
-    return root;
+    }());
+    return root.path();
   }
   static std::filesystem::path DataDir() {
-    return std::filesystem::temp_directory_path() / ("storypick-flow-data-" + std::to_string(getpid()));
+    static const testing_support::ScratchFolder dir(std::filesystem::temp_directory_path() /
+                                                    ("storypick-flow-data-" + std::to_string(getpid())));
+    return dir.path();
   }
 
   // The app as it starts: the loading scene, then the Gameplay scene's first frame.
