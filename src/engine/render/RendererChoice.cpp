@@ -79,7 +79,11 @@ SDL_Renderer* RendererChoice::OpenAccelerated(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
 }
 
+// On the plain framebuffer of the window (shared memory with the display server), not the
+// OpenGL texture SDL would otherwise put behind the window's surface: on a CPU rasteriser that
+// texture costs as much again as drawing the frame.
 SDL_Renderer* RendererChoice::OpenSoftware(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
