@@ -96,13 +96,9 @@ fs::path PictureCache::FileOf(uint64_t content, const RasterSize& size) {
 
 SurfacePtr PictureCache::PixelsOf(const Sprite& sprite, const RasterSize& size) {
   if (!sprite.isVector() || size.empty()) return nullptr;
+  if (SurfacePtr stored = Stored(sprite, size)) return stored;
   State& s = state();
   const fs::path file = s.folder.empty() ? fs::path() : FileOf(sprite.contentHash(), size);
-  if (!file.empty())
-    if (SurfacePtr pixels = Read(file, sprite.contentHash(), size)) {
-      ++s.counts.read;
-      return pixels;
-    }
   SurfacePtr pixels = sprite.Rasterize(size);
   if (!pixels) return nullptr;
   ++s.counts.rasterised;
@@ -110,6 +106,14 @@ SurfacePtr PictureCache::PixelsOf(const Sprite& sprite, const RasterSize& size) 
     ++s.counts.written;
     Keep(file);
   }
+  return pixels;
+}
+
+SurfacePtr PictureCache::Stored(const Sprite& sprite, const RasterSize& size) {
+  State& s = state();
+  if (!sprite.isVector() || size.empty() || s.folder.empty()) return nullptr;
+  SurfacePtr pixels = Read(FileOf(sprite.contentHash(), size), sprite.contentHash(), size);
+  if (pixels) ++s.counts.read;
   return pixels;
 }
 

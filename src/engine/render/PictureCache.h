@@ -36,6 +36,8 @@ class PictureCache {
   // The vector sprite's pixels at that raster size: a sound file of the folder, else drawn now
   // (and stored). Null for a raster sprite, or with an error line when drawing fails.
   static SurfacePtr PixelsOf(const Sprite& sprite, const RasterSize& size);
+  // Only what the folder holds: null when the picture is not kept there (nothing is drawn).
+  static SurfacePtr Stored(const Sprite& sprite, const RasterSize& size);
 
   // How pictures were come by since the run started (or the counts were reset): what tests
   // and benchmarks watch.

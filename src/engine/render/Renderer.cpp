@@ -283,7 +283,7 @@ const Texture* Renderer::TextureFor(const Sprite& sprite, Vector2 drawnPixels) {
   if (want.empty()) return nullptr;
   const uint64_t content = sprite.contentHash();
   const SpriteTextures::Kept* kept = pictures_.Find(content);
-  if (!kept) return MakePicture(sprite, want);
+  if (!kept) return prepares_ ? MakeUnprepared(sprite, drawnPixels, want) : MakePicture(sprite, want);
   pictures_.MarkUsed(content);
   if (PictureSize::Covers(kept->size, want)) return kept->texture.get();
   const RasterSize larger = PictureSize::Union(kept->size, want);
@@ -304,10 +304,26 @@ const Texture* Renderer::RasterTexture(const Sprite& sprite) {
   return pictures_.Replace(content, native, CreateTexture(sprite.rasterPixels()));
 }
 
+// A window's renderer meets a picture nothing prepared (the first frame of a first start, say):
+// one kept on disk is read at once; else a raster of half the size, a quarter of the drawing,
+// stands in, a touch soft, while the full one is prepared for the frames after.
+const Texture* Renderer::MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want) {
+  const std::weak_ptr<const Sprite> shared = sprite.weak_from_this();
+  if (shared.expired()) return MakePicture(sprite, want);
+  if (const SurfacePtr stored = PictureCache::Stored(sprite, want)) return KeepPicture(sprite, want, stored);
+  const RasterSize half = RasterFor(sprite, drawnPixels * 0.5f);
+  if (half.empty()) return MakePicture(sprite, want);
+  preparer_.Queue(shared, want, true);
+  return MakePicture(sprite, half);
+}
+
+const Texture* Renderer::MakePicture(const Sprite& sprite, const RasterSize& size) {
+  return KeepPicture(sprite, size, PictureCache::PixelsOf(sprite, size));
+}
+
 // A frame being recorded may have drawn with the texture a larger one replaces: that one waits
 // until the frame has reached the target.
-const Texture* Renderer::MakePicture(const Sprite& sprite, const RasterSize& size) {
-  const SurfacePtr pixels = PictureCache::PixelsOf(sprite, size);
+const Texture* Renderer::KeepPicture(const Sprite& sprite, const RasterSize& size, const SurfacePtr& pixels) {
   if (!pixels) return nullptr;
   std::unique_ptr<Texture> texture = CreateTexture(pixels.get());
   if (!texture) return nullptr;

@@ -16,6 +16,7 @@
 #include "engine/render/RendererChoice.h"
 #include "engine/render/ScreenRect.h"
 #include "engine/render/SpriteTextures.h"
+#include "engine/render/SurfacePtr.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -129,7 +130,9 @@ class Renderer {
   void DrawMeshNow(const Mesh& mesh, const Texture* texture);
   void Draw(const DrawList::Step& step);
   const Texture* RasterTexture(const Sprite& sprite);
+  const Texture* MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want);
   const Texture* MakePicture(const Sprite& sprite, const RasterSize& size);
+  const Texture* KeepPicture(const Sprite& sprite, const RasterSize& size, const SurfacePtr& pixels);
   static RasterSize RasterFor(const Sprite& sprite, Vector2 drawnPixels);
 
   SDL_Renderer* renderer_ = nullptr;

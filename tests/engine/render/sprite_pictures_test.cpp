@@ -6,6 +6,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/PictureSize.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -186,4 +187,26 @@ TEST_F(SpritePicturesTest, APictureOutgrownWithinAFrameStillDrawsItsFirstUse) {
   EXPECT_TRUE(Near(shot.At(150, 150), 255, 0, 0)) << "the large one: " << Describe(shot.At(150, 150));
   EXPECT_EQ(renderer->spriteTextureCount(), 1);
   EXPECT_EQ(KeptWidth(*red), 80);
+}
+
+// What nothing prepared (the first frame of a first start) a window draws at once from a raster
+// of half the size, a quarter of the work, and prepares in full for the frames after; a picture
+// kept on disk needs no stand-in.
+TEST_F(SpritePicturesTest, AWindowStandsInForAnUnpreparedPictureAtHalfSizeUnlessItIsOnDisk) {
+  renderer->SetPrepares(true);
+  Load("Red");
+  const Picture first = Screenshot();
+  EXPECT_TRUE(Near(first.At(100, 150), 255, 0, 0)) << Describe(first.At(100, 150));
+  const RasterSize half = PictureSize::For(40, 40, 20, 20);
+  EXPECT_TRUE(std::filesystem::exists(PictureCache::FileOf(red->contentHash(), half))) << "the half-size stand-in";
+  while (!renderer->preparer().empty()) renderer->PrepareQueued(1);
+  EXPECT_EQ(KeptWidth(*red), 40);
+
+  Load("Green");
+  Screenshot();
+  PictureCache::ResetCounts();
+  Load("Red");
+  Screenshot();
+  EXPECT_EQ(KeptWidth(*red), 40) << "read from the disk at its full size";
+  EXPECT_EQ(PictureCache::counts().rasterised, 0);
 }
