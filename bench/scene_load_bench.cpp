@@ -88,9 +88,9 @@ void LoadOnFreshRenderer() {
   LoadAndStart("Gameplay");
 }
 
-// Drawing the first frame of a freshly loaded level, whose pictures have never been drawn.
-void BM_FirstGameplayFrameDrawn(benchmark::State& state) {
-  Prepare();
+// The first frame of the level on a fresh renderer, timed again and again, then the engine
+// cleared.
+void TimeFirstFrames(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     LoadOnFreshRenderer();
@@ -100,6 +100,12 @@ void BM_FirstGameplayFrameDrawn(benchmark::State& state) {
   state.counters["rasterised"] = engine::PictureCache::counts().rasterised;
   engine::Engine::Instance().Reset();
   engine::Graphics::Stop();
+}
+
+// Drawing the first frame of a freshly loaded level, whose pictures have never been drawn.
+void BM_FirstGameplayFrameDrawn(benchmark::State& state) {
+  Prepare();
+  TimeFirstFrames(state);
 }
 BENCHMARK(BM_FirstGameplayFrameDrawn)->Unit(benchmark::kMillisecond);
 
@@ -112,15 +118,7 @@ void BM_FirstGameplayFrameDrawnFromCache(benchmark::State& state) {
   LoadOnFreshRenderer();
   engine::Graphics::RenderFrame();  // the first run, which fills the cache
   engine::PictureCache::ResetCounts();
-  for (auto _ : state) {
-    state.PauseTiming();
-    LoadOnFreshRenderer();
-    state.ResumeTiming();
-    engine::Graphics::RenderFrame();
-  }
-  state.counters["rasterised"] = engine::PictureCache::counts().rasterised;
-  engine::Engine::Instance().Reset();
-  engine::Graphics::Stop();
+  TimeFirstFrames(state);
   engine::PictureCache::Close();
   std::filesystem::remove_all(folder);
 }

@@ -49,7 +49,7 @@ std::string Endpoint() { return SdkSettings::Current().analyticsEndpoint(); }
 struct Analytics::State {
   std::filesystem::path dataDir;
   std::uintmax_t runStart = 0;
-  std::unique_ptr<EventUploader> uploader;  // made when the first event is queued
+  std::unique_ptr<EventUploader> uploader;  // made once a collector is set
   int hook = 0;
 };
 

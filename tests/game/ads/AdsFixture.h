@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
@@ -14,6 +15,7 @@
 #include "game/scenes/AdsObjects.h"
 #include "game/sdk/StandInFixture.h"
 #include "game/shell/GameManager.h"
+#include "sdk/standin/AdServer.h"
 
 namespace testing_support {
 
@@ -53,6 +55,17 @@ class AdsFixture : public StandInFixture {
   }
   game::AdsManager& Ads() { return *game::AdsManager::Instance; }
   static bool& ResumeFromAds() { return game::AppOpenAdManager::ResumeFromAds; }
+  // The app comes back from the background, and a frame runs.
+  void Resume() {
+    engine::Application::NotifyPause(false);
+    Step();
+  }
+  // App-open advert requests over the three tiers.
+  int AppOpenRequests() const {
+    int requests = 0;
+    for (const char* tier : {"appopen.tier1", "appopen.tier2", "appopen.tier3"}) requests += sdk::AdServer::Requests(tier);
+    return requests;
+  }
 
   // The lines among `wanted` in the order they were written.
   std::vector<std::string> Only(const std::vector<std::string>& wanted) const {

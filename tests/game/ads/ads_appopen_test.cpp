@@ -16,15 +16,6 @@ const std::string kNoFill = "No advert to show for this request";
 
 class AppOpenTest : public testing_support::AdsFixture {
  protected:
-  void Resume() {
-    engine::Application::NotifyPause(false);
-    Step();
-  }
-  int AppOpenRequests() const {
-    int requests = 0;
-    for (const char* tier : {"appopen.tier1", "appopen.tier2", "appopen.tier3"}) requests += sdk::AdServer::Requests(tier);
-    return requests;
-  }
   // Start-up: the first advert shows at once; closing it loads the next one, held for a resume.
   void StartAndHoldAnAdvert() {
     BuildApp();

@@ -43,15 +43,6 @@ class PacingTest : public testing_support::AdsFixture {
     engine::Resources::SetRoot(root_);
   }
 
-  void Resume() {
-    engine::Application::NotifyPause(false);
-    Step();
-  }
-  int AppOpenRequests() const {
-    int requests = 0;
-    for (const char* tier : {"appopen.tier1", "appopen.tier2", "appopen.tier3"}) requests += sdk::AdServer::Requests(tier);
-    return requests;
-  }
   game::GoogleAdmob& SecondDriver() { return *Ads().GetComponent<game::GoogleAdmob>(); }
 
   // Both drivers started with their adverts loaded; with the app object when the advert to
