@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/render/PictureCache.h"
@@ -50,36 +51,65 @@ std::optional<TexturedRect> AsTexturedRect(const Mesh& mesh) {
   return rect;
 }
 
+// A textured rectangle as SDL copies it: the texels, where they go, the flip and the tint.
+struct RectCopy {
+  SDL_Rect source;
+  SDL_FRect destination;
+  SDL_RendererFlip flip;
+  SDL_Color tint;
+  // The size the software renderer draws it at: it drops the destination's fractions.
+  int drawnWidth() const { return static_cast<int>(destination.w); }
+  int drawnHeight() const { return static_cast<int>(destination.h); }
+  bool stretched() const { return drawnWidth() != source.w || drawnHeight() != source.h; }
+};
+
+std::optional<RectCopy> AsRectCopy(const Mesh& mesh, const Texture& texture) {
+  const std::optional<TexturedRect> rect = AsTexturedRect(mesh);
+  if (!rect) return std::nullopt;
+  const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  const SDL_Rect source{static_cast<int>(std::lround(std::min(rect->uLeft, rect->uRight) * w)),
+                        static_cast<int>(std::lround(std::min(rect->vTop, rect->vBottom) * h)),
+                        static_cast<int>(std::lround(std::abs(rect->uRight - rect->uLeft) * w)),
+                        static_cast<int>(std::lround(std::abs(rect->vBottom - rect->vTop) * h))};
+  const int flip = (rect->uLeft > rect->uRight ? SDL_FLIP_HORIZONTAL : 0) | (rect->vTop > rect->vBottom ? SDL_FLIP_VERTICAL : 0);
+  return RectCopy{source, rect->dst, static_cast<SDL_RendererFlip>(flip), ToSdl(rect->color)};
+}
+
+}  // namespace
+
 // SDL's software renderer can read past the end of a texture when it draws it as triangles
 // (SDL 2.26: a 2000 x 600 texture drawn at half size brought the game down), so a plain
 // textured rectangle, the commonest thing drawn, is copied instead; every renderer copies
-// rectangles fastest anyway.
-bool CopyRect(SDL_Renderer* renderer, const Mesh& mesh, const Texture& texture) {
-  const std::optional<TexturedRect> rect = AsTexturedRect(mesh);
-  if (!rect) return false;
-  const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
-  const SDL_Rect src{static_cast<int>(std::lround(std::min(rect->uLeft, rect->uRight) * w)),
-                     static_cast<int>(std::lround(std::min(rect->vTop, rect->vBottom) * h)),
-                     static_cast<int>(std::lround(std::abs(rect->uRight - rect->uLeft) * w)),
-                     static_cast<int>(std::lround(std::abs(rect->vBottom - rect->vTop) * h))};
-  if (src.w <= 0 || src.h <= 0) return true;
-  const int flip = (rect->uLeft > rect->uRight ? SDL_FLIP_HORIZONTAL : 0) | (rect->vTop > rect->vBottom ? SDL_FLIP_VERTICAL : 0);
-  const SDL_Color tint = ToSdl(rect->color);
-  SDL_SetTextureColorMod(texture.sdl(), tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture.sdl(), tint.a);
-  SDL_RenderCopyExF(renderer, texture.sdl(), &src, &rect->dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+// rectangles fastest anyway. The software renderer stretches one drawn at another size itself,
+// unless it is flipped: SDL's own flipped copy is made whole and then copied clipped to the
+// pixel already, and a flip of our own would filter its edges differently.
+bool Renderer::CopyRect(const Mesh& mesh, const Texture& texture) {
+  const std::optional<RectCopy> copy = AsRectCopy(mesh, texture);
+  if (!copy) return false;
+  if (copy->source.w <= 0 || copy->source.h <= 0) return true;
+  if (stretch_ && copy->stretched() && copy->flip == SDL_FLIP_NONE) {
+    const SDL_Rect drawn{static_cast<int>(copy->destination.x), static_cast<int>(copy->destination.y),
+                         copy->drawnWidth(), copy->drawnHeight()};
+    stretch_->Draw(renderer_, target_, {width(), height()}, texture, copy->source, drawn, copy->tint);
+    return true;
+  }
+  SDL_SetTextureColorMod(texture.sdl(), copy->tint.r, copy->tint.g, copy->tint.b);
+  SDL_SetTextureAlphaMod(texture.sdl(), copy->tint.a);
+  SDL_RenderCopyExF(renderer_, texture.sdl(), &copy->source, &copy->destination, 0, nullptr, copy->flip);
   SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
   SDL_SetTextureAlphaMod(texture.sdl(), 255);
   return true;
 }
 
-}  // namespace
-
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* base) : renderer_(renderer), base_(base) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software")
+    stretch_ = std::make_unique<SoftwareStretch>(alive_);
 }
 
 Renderer::~Renderer() {
+  stretch_.reset();
   preparer_.Clear();
   pictures_.Clear();
   alive_.reset();
@@ -210,7 +240,7 @@ void Renderer::SetClipNow(const std::optional<ScreenRect>& clip) {
 }
 
 void Renderer::DrawMeshNow(const Mesh& mesh, const Texture* texture) {
-  if (texture && CopyRect(renderer_, mesh, *texture)) return;
+  if (texture && CopyRect(mesh, *texture)) return;
   // The software renderer's triangle filler can land one texel past a texture's last row or
   // column (and read outside it) when a coordinate is at the far edge; keep them a texel in.
   float uMax = 1, vMax = 1;

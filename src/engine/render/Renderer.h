@@ -16,6 +16,7 @@
 #include "engine/render/RendererChoice.h"
 #include "engine/render/ScreenRect.h"
 #include "engine/render/SpriteTextures.h"
+#include "engine/render/SoftwareStretch.h"
 #include "engine/render/SurfacePtr.h"
 #include "engine/render/Texture.h"
 
@@ -129,6 +130,7 @@ class Renderer {
   void SetClipNow(const std::optional<ScreenRect>& clip);
   void DrawMeshNow(const Mesh& mesh, const Texture* texture);
   void Draw(const DrawList::Step& step);
+  bool CopyRect(const Mesh& mesh, const Texture& texture);
   const Texture* RasterTexture(const Sprite& sprite);
   const Texture* MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want);
   const Texture* MakePicture(const Sprite& sprite, const RasterSize& size);
@@ -144,6 +146,7 @@ class Renderer {
   Mesh quad_;                            // reused by FillRect and DrawSprite
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // watched by its textures
   SpriteTextures pictures_;
+  std::unique_ptr<SoftwareStretch> stretch_;  // the software renderer's
   PicturePreparer preparer_;
   bool prepares_ = false;
   std::vector<std::string> pendingScreenshots_;

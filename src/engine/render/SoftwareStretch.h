@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+#include <SDL_render.h>
+
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Copies a texture drawn at another size than its own for SDL's software renderer.
+// Left to itself that renderer stretches such a copy into a fresh buffer of the whole drawn size
+// on every draw (all 3,000 pixels of a strip the camera pans across, for the part of it on
+// screen), and when the draw is clipped it moves the copy's samples by up to half a texel with
+// the clip. Here the drawn rectangle is cut into tiles fixed to it, and only the tiles inside the
+// target are stretched, each into a scratch texture kept for the purpose and copied from there at
+// its own size, clipped to the pixel. So the pixels a draw leaves depend on the picture and where
+// it goes, never on the clip or on how much of it is on screen: a part of the screen drawn again
+// matches the pixels around it, and a picture sliding past the edge does not shimmer. The stretch
+// is the renderer's own linear filter; a picture of one tile is stretched exactly as the
+// renderer would.
+class SoftwareStretch {
+ public:
+  static constexpr int kTile = 512;
+
+  explicit SoftwareStretch(std::weak_ptr<const bool> rendererAlive) : rendererAlive_(std::move(rendererAlive)) {}
+
+  // Draws the part `source` of the texture over `destination` (whole target pixels), tinted,
+  // with `renderer`, whose target (null: the window) is of `targetSize`.
+  void Draw(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Point& targetSize, const Texture& texture,
+            const SDL_Rect& source, const SDL_Rect& destination, SDL_Color tint);
+
+  // Where the part `piece` of `destination` comes from in `source`, to the nearest texel.
+  static SDL_Rect SourceOf(const SDL_Rect& source, const SDL_Rect& destination, const SDL_Rect& piece);
+
+ private:
+  void DrawTile(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* clip, const Texture& texture,
+                const SDL_Rect& part, const SDL_Rect& tile);
+  bool MakeScratch(SDL_Renderer* renderer);
+
+  std::weak_ptr<const bool> rendererAlive_;
+  std::unique_ptr<Texture> scratch_;
+};
+
+}  // namespace engine
