@@ -12,7 +12,9 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
   return a.x == b.x && a.y == b.y && a.color == b.color && a.u == b.u && a.v == b.v;
 }
 
-bool SameStep(const DrawList::Step& a, const DrawList::Step& b) {
+}  // namespace
+
+bool DrawList::Same(const Step& a, const Step& b) {
   if (a.kind != b.kind) return false;
   switch (a.kind) {
     case DrawList::Kind::Clear: return a.color == b.color;
@@ -24,8 +26,6 @@ bool SameStep(const DrawList::Step& a, const DrawList::Step& b) {
   }
   return false;
 }
-
-}  // namespace
 
 void DrawList::Restart(int width, int height) {
   width_ = width;
@@ -59,7 +59,7 @@ void DrawList::ForEach(const std::function<void(const Step&)>& draw) const {
 bool DrawList::operator==(const DrawList& other) const {
   if (width_ != other.width_ || height_ != other.height_ || used_ != other.used_) return false;
   for (size_t i = 0; i < used_; ++i)
-    if (!SameStep(steps_[i], other.steps_[i])) return false;
+    if (!Same(steps_[i], other.steps_[i])) return false;
   return true;
 }
 

@@ -38,6 +38,12 @@ class DrawList {
   // Runs `draw` on every step in order.
   void ForEach(const std::function<void(const Step&)>& draw) const;
   size_t size() const { return used_; }
+  const Step& operator[](size_t index) const { return steps_[index]; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Whether two steps put the same pixels on a target.
+  static bool Same(const Step& a, const Step& b);
 
   bool operator==(const DrawList& other) const;
 

@@ -204,14 +204,71 @@ void Renderer::BeginFrame() {
 
 bool Renderer::FinishFrame(bool mustDraw) {
   recording_ = false;
-  const bool draw = !shownValid_ || mustDraw || !(recorded_ == shown_);
-  if (draw) {
-    recorded_.ForEach([this](const DrawList::Step& step) { Draw(step); });
+  const bool drawn = DrawRecorded(mustDraw);
+  if (drawn) {
     std::swap(recorded_, shown_);
     shownValid_ = true;
   }
   retiredInFrame_.clear();
-  return draw;
+  return drawn;
+}
+
+// The whole frame; or nothing when it draws as the frame shown does; or, when the target keeps
+// its pixels between frames (the software renderer's), only the boxes where the two differ.
+bool Renderer::DrawRecorded(bool mustDraw) {
+  std::optional<std::vector<PixelBox>> damage;  // none: the whole frame
+  if (shownValid_ && !mustDraw) {
+    if (keepsPixels())
+      damage = FrameDamage::Between(shown_, recorded_);
+    else if (recorded_ == shown_)
+      damage.emplace();
+    if (damage && damage->empty()) return false;
+  }
+  if (damage)
+    for (const PixelBox& box : *damage) DrawWithin(box);
+  else
+    recorded_.ForEach([this](const DrawList::Step& step) { Draw(step); });
+  return true;
+}
+
+// Draws the recorded frame's steps that reach the box, clipped to it: a clear fills the box, a
+// clip is narrowed to it.
+void Renderer::DrawWithin(const PixelBox& box) {
+  const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  std::optional<ScreenRect> clip;
+  const auto clipTo = [this, &area](const std::optional<ScreenRect>& stepClip) {
+    SDL_Rect narrowed = area;
+    if (stepClip) {
+      const SDL_Rect pixels = PixelClip(*stepClip);
+      if (!SDL_IntersectRect(&pixels, &area, &narrowed)) narrowed = {area.x, area.y, 0, 0};
+    }
+    SDL_RenderSetClipRect(renderer_, &narrowed);
+  };
+  clipTo(clip);
+  recorded_.ForEach([&](const DrawList::Step& step) {
+    switch (step.kind) {
+      case DrawList::Kind::Clear: FillWithin(area, step.color); break;
+      case DrawList::Kind::Clip: clip = step.clip; clipTo(clip); break;
+      case DrawList::Kind::Mesh:
+        if (FrameDamage::Around(step).Overlaps(box)) DrawMeshNow(step.mesh, step.texture);
+        break;
+    }
+  });
+  SetClipNow(clip);
+}
+
+// What a clear does inside the area: every pixel replaced, whatever the clip.
+void Renderer::FillWithin(const SDL_Rect& area, Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_Rect clip;
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
 }
 
 void Renderer::Draw(const DrawList::Step& step) {
@@ -228,14 +285,17 @@ void Renderer::ClearNow(Color color) {
   SDL_RenderClear(renderer_);
 }
 
+SDL_Rect Renderer::PixelClip(const ScreenRect& clip) {
+  const int left = static_cast<int>(std::lround(clip.x)), top = static_cast<int>(std::lround(clip.y));
+  return {left, top, static_cast<int>(std::lround(clip.xMax())) - left, static_cast<int>(std::lround(clip.yMax())) - top};
+}
+
 void Renderer::SetClipNow(const std::optional<ScreenRect>& clip) {
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const int left = static_cast<int>(std::lround(clip->x)), top = static_cast<int>(std::lround(clip->y));
-  const SDL_Rect rect{left, top, static_cast<int>(std::lround(clip->xMax())) - left,
-                      static_cast<int>(std::lround(clip->yMax())) - top};
+  const SDL_Rect rect = PixelClip(*clip);
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PicturePreparer.h"
 #include "engine/render/PictureSize.h"
@@ -20,6 +21,7 @@
 #include "engine/render/SurfacePtr.h"
 #include "engine/render/Texture.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -80,8 +82,9 @@ class Renderer {
 
   // The render step's frame is recorded first and reaches the target only when it differs from
   // the frame shown last, or when `mustDraw` (a screenshot reads the target): a screen where
-  // nothing moved, faded or changed costs no drawing and no present. Draws outside a frame
-  // reach the target at once.
+  // nothing moved, faded or changed costs no drawing and no present. A target that keeps its
+  // pixels between frames (the software renderer's) is drawn again only around what changed
+  // (FrameDamage). Draws outside a frame reach the target at once.
   void BeginFrame();
   // True when the frame was drawn into the target (and is to be presented).
   bool FinishFrame(bool mustDraw);
@@ -130,6 +133,13 @@ class Renderer {
   void SetClipNow(const std::optional<ScreenRect>& clip);
   void DrawMeshNow(const Mesh& mesh, const Texture* texture);
   void Draw(const DrawList::Step& step);
+  bool DrawRecorded(bool mustDraw);
+  // The software renderer draws into memory that stays as it was drawn: the headless target, or
+  // the window's plain framebuffer, which SDL copies to the screen whole at each present.
+  bool keepsPixels() const { return stretch_ != nullptr; }
+  void DrawWithin(const PixelBox& box);
+  void FillWithin(const SDL_Rect& area, Color color);
+  static SDL_Rect PixelClip(const ScreenRect& clip);
   bool CopyRect(const Mesh& mesh, const Texture& texture);
   const Texture* RasterTexture(const Sprite& sprite);
   const Texture* MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want);
