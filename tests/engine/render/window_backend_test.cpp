@@ -98,24 +98,27 @@ TEST_F(WindowRedrawTest, AFrameWhereNothingChangedIsNeitherDrawnNorPresented) {
   EXPECT_TRUE(GreenAt(2, 2));
 }
 
-TEST_F(WindowRedrawTest, AnyChangeDrawsTheWholeFrameAgain) {
+// The dummy driver's window has SDL's software renderer, whose framebuffer keeps its pixels: a
+// change is drawn again around itself, a window that lost its pixels whole.
+TEST_F(WindowRedrawTest, AChangeIsDrawnAgainAroundItselfAndALostWindowWhole) {
   struct Case {
     std::string what;
     std::function<void()> change;
+    bool whole;
   };
   const std::vector<Case> cases = {
-      {"moved", [this] { block->transform()->localPosition.x += 0.25f; }},
-      {"faded", [this] { block->color.a = 0.5f; }},
-      {"shape changed", [this] { block->shapes[0].width = 1.5f; }},
-      {"window resized", [this] { SDL_SetWindowSize(window, 100, 160); }},
-      {"window uncovered", [this] { renderer->ForgetShownFrame(); }},
+      {"moved", [this] { block->transform()->localPosition.x += 0.25f; }, false},
+      {"faded", [this] { block->color.a = 0.5f; }, false},
+      {"shape changed", [this] { block->shapes[0].width = 1.5f; }, false},
+      {"window resized", [this] { SDL_SetWindowSize(window, 100, 160); }, true},
+      {"window uncovered", [this] { renderer->ForgetShownFrame(); }, true},
   };
   for (const Case& c : cases) {
     PaintGreen();
     c.change();
     Frame();
     EXPECT_FALSE(GreenAt(45, 80)) << c.what;
-    EXPECT_FALSE(GreenAt(2, 2)) << c.what << ": the whole frame is drawn, not only what changed";
+    EXPECT_EQ(GreenAt(2, 2), !c.whole) << c.what;
   }
 }
 
