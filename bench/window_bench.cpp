@@ -26,6 +26,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RendererChoice.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "main/Program.h"
@@ -57,9 +58,9 @@ bool HasDisplay(benchmark::State& state) {
   return false;
 }
 
+// The renderer the game opens of that kind: the software one on the window's plain framebuffer.
 SDL_Renderer* MinimalRenderer(SDL_Window* window, int64_t kind) {
-  return SDL_CreateRenderer(window, -1,
-                            kind == 2 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  return kind == 2 ? engine::RendererChoice::OpenSoftware(window) : engine::RendererChoice::OpenAccelerated(window);
 }
 
 SDL_Window* MinimalWindow() {

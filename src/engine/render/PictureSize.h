@@ -18,11 +18,12 @@ struct RasterSize {
 
 // Which raster draws a vector sprite at the size it is shown at on the current screen.
 //
-// Each side's scale is a step of 2^(1/4) (..., 0.71, 0.84, 1, 1.19, 1.41, ...): the smallest step
-// at or above the drawn size, so a picture is never stretched beyond its pixels, and a scale
-// that animates crosses a step now and then rather than every frame. The longest side stays within
-// kLongestSide, both sides shrinking alike: a full-screen background at 1920 pixels tall stays
-// sharp, and no picture costs more than 16 MB.
+// A picture is made at the size it is drawn, to the pixel: sharpest, least memory, and a copy
+// that needs no stretching. One that grows a little past its raster (a scale that animates)
+// takes a step of 2^(1/4) (..., 0.71, 0.84, 1, 1.19, 1.41, ...), the smallest at or above the
+// drawn size, so it crosses a step now and then rather than every frame. The longest side stays
+// within kLongestSide, both sides shrinking alike: a full-screen background at 1920 pixels tall
+// stays sharp, and no picture costs more than 16 MB.
 class PictureSize {
  public:
   static constexpr int kLongestSide = 2048;
@@ -30,6 +31,13 @@ class PictureSize {
   // The raster of a sprite of that native size (pixels) drawn at that size on the target
   // (pixels); empty when the drawing covers no area.
   static RasterSize For(float nativeWidth, float nativeHeight, float drawnWidth, float drawnHeight);
+  // The raster of the step at or above that drawn size.
+  static RasterSize Stepped(float nativeWidth, float nativeHeight, float drawnWidth, float drawnHeight);
+  // The raster that replaces `have` when the picture is drawn larger: of the drawn size when it
+  // outgrows `have` by far (a stand-in, a jump), the step above when by a little (a scale that
+  // animates), and never smaller than `have` on either side.
+  static RasterSize Grown(const RasterSize& have, float nativeWidth, float nativeHeight, float drawnWidth,
+                          float drawnHeight);
   // Whether a raster of size `have` is at least as large as `want` on both sides, so it draws
   // that picture without stretching it: a picture that shrinks (an item popping away, a head
   // turning) is drawn from the raster it has rather than a new one every frame.

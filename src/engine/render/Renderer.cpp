@@ -61,6 +61,13 @@ struct RectCopy {
   int drawnWidth() const { return static_cast<int>(destination.w); }
   int drawnHeight() const { return static_cast<int>(destination.h); }
   bool stretched() const { return drawnWidth() != source.w || drawnHeight() != source.h; }
+  // A picture made for its drawn size may come out a pixel off it (the raster rounds a side up,
+  // the renderer drops fractions): drawn at its own size, it needs no stretching.
+  void SnapToSource() {
+    if (std::abs(drawnWidth() - source.w) > 1 || std::abs(drawnHeight() - source.h) > 1) return;
+    destination.w = static_cast<float>(source.w);
+    destination.h = static_cast<float>(source.h);
+  }
 };
 
 std::optional<RectCopy> AsRectCopy(const Mesh& mesh, const Texture& texture) {
@@ -84,9 +91,10 @@ std::optional<RectCopy> AsRectCopy(const Mesh& mesh, const Texture& texture) {
 // unless it is flipped: SDL's own flipped copy is made whole and then copied clipped to the
 // pixel already, and a flip of our own would filter its edges differently.
 bool Renderer::CopyRect(const Mesh& mesh, const Texture& texture) {
-  const std::optional<RectCopy> copy = AsRectCopy(mesh, texture);
+  std::optional<RectCopy> copy = AsRectCopy(mesh, texture);
   if (!copy) return false;
   if (copy->source.w <= 0 || copy->source.h <= 0) return true;
+  if (stretch_) copy->SnapToSource();
   if (stretch_ && copy->stretched() && copy->flip == SDL_FLIP_NONE) {
     const SDL_Rect drawn{static_cast<int>(copy->destination.x), static_cast<int>(copy->destination.y),
                          copy->drawnWidth(), copy->drawnHeight()};
@@ -376,7 +384,7 @@ const Texture* Renderer::TextureFor(const Sprite& sprite, Vector2 drawnPixels) {
   if (!kept) return prepares_ ? MakeUnprepared(sprite, drawnPixels, want) : MakePicture(sprite, want);
   pictures_.MarkUsed(content);
   if (PictureSize::Covers(kept->size, want)) return kept->texture.get();
-  const RasterSize larger = PictureSize::Union(kept->size, want);
+  const RasterSize larger = PictureSize::Grown(kept->size, sprite.width(), sprite.height(), drawnPixels.x, drawnPixels.y);
   const std::weak_ptr<const Sprite> shared = sprite.weak_from_this();
   if (!prepares_ || shared.expired() || !PictureSize::StandsIn(kept->size, larger)) return MakePicture(sprite, larger);
   preparer_.Queue(shared, larger, true);

@@ -24,6 +24,10 @@ class RendererChoice {
   static bool IsCpuRasteriser(const std::string& glRenderer);
   // "auto", "gl" or "software", as the command line writes it; nothing for any other word.
   static std::optional<RendererPreference> Parse(const std::string& word);
+  // Each renderer as Open makes it, without a word in the log (the software one draws on the
+  // window's plain framebuffer).
+  static SDL_Renderer* OpenAccelerated(SDL_Window* window);
+  static SDL_Renderer* OpenSoftware(SDL_Window* window);
 
  private:
   // Auto on a machine that may have a GPU: the accelerated renderer, unless it turns out to be
@@ -33,8 +37,6 @@ class RendererChoice {
   static SDL_Renderer* Chosen(SDL_Renderer* renderer, const std::string& why);
   // SDL's name for the renderer, and the OpenGL driver's under it.
   static std::string Describe(SDL_Renderer* renderer);
-  static SDL_Renderer* OpenAccelerated(SDL_Window* window);
-  static SDL_Renderer* OpenSoftware(SDL_Window* window);
   // The accelerated renderer's GL_RENDERER, or empty when it does not draw through OpenGL.
   static std::string GlRendererName(SDL_Renderer* renderer);
 };

@@ -39,13 +39,14 @@ SDL_Rect SoftwareStretch::SourceOf(const SDL_Rect& source, const SDL_Rect& desti
 void SoftwareStretch::Draw(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Point& targetSize,
                            const Texture& texture, const SDL_Rect& source, const SDL_Rect& destination,
                            SDL_Color tint) {
-  const SDL_Rect bounds{0, 0, targetSize.x, targetSize.y};
-  SDL_Rect visible;
-  if (destination.w <= 0 || destination.h <= 0 || !SDL_IntersectRect(&destination, &bounds, &visible)) return;
-  if (!MakeScratch(renderer)) return;
   SDL_Rect clip;
   const SDL_Rect* clipping = SDL_RenderIsClipEnabled(renderer) ? &clip : nullptr;
   SDL_RenderGetClipRect(renderer, &clip);
+  // Only the tiles that show: inside the target, and inside the clip when there is one.
+  SDL_Rect visible{0, 0, targetSize.x, targetSize.y};
+  if (clipping && !SDL_IntersectRect(&clip, &visible, &visible)) return;
+  if (destination.w <= 0 || destination.h <= 0 || !SDL_IntersectRect(&destination, &visible, &visible)) return;
+  if (!MakeScratch(renderer)) return;
   SDL_SetTextureColorMod(scratch_->sdl(), tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(scratch_->sdl(), tint.a);
   const int tileWidth = TileSide(source.w, destination.w), tileHeight = TileSide(source.h, destination.h);

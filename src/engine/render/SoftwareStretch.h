@@ -14,16 +14,16 @@ namespace engine {
 // Left to itself that renderer stretches such a copy into a fresh buffer of the whole drawn size
 // on every draw (all 3,000 pixels of a strip the camera pans across, for the part of it on
 // screen), and when the draw is clipped it moves the copy's samples by up to half a texel with
-// the clip. Here the drawn rectangle is cut into tiles fixed to it, and only the tiles inside the
-// target are stretched, each into a scratch texture kept for the purpose and copied from there at
-// its own size, clipped to the pixel. So the pixels a draw leaves depend on the picture and where
+// the clip. Here the drawn rectangle is cut into tiles fixed to it, and only the tiles that show
+// (inside the target and the clip) are stretched, each into a scratch texture kept for the purpose
+// and copied from there at its own size, clipped to the pixel. So the pixels a draw leaves depend on the picture and where
 // it goes, never on the clip or on how much of it is on screen: a part of the screen drawn again
 // matches the pixels around it, and a picture sliding past the edge does not shimmer. The stretch
 // is the renderer's own linear filter; a picture of one tile is stretched exactly as the
 // renderer would.
 class SoftwareStretch {
  public:
-  static constexpr int kTile = 512;
+  static constexpr int kTile = 256;
 
   explicit SoftwareStretch(std::weak_ptr<const bool> rendererAlive) : rendererAlive_(std::move(rendererAlive)) {}
 
