@@ -307,8 +307,23 @@ void Renderer::SetClipNow(const std::optional<ScreenRect>& clip) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+// The software renderer fills a triangle pixel by pixel as it would texture it; a plain
+// rectangle of one colour (a backdrop, a panel) is filled as one, over the same pixels: those
+// whose centres it covers.
+bool Renderer::FillPlainRect(const Mesh& mesh) {
+  const std::optional<TexturedRect> rect = AsTexturedRect(mesh);
+  if (!rect) return false;
+  const int left = static_cast<int>(std::lround(rect->dst.x)), top = static_cast<int>(std::lround(rect->dst.y));
+  const SDL_Rect pixels{left, top, static_cast<int>(std::lround(rect->dst.x + rect->dst.w)) - left,
+                        static_cast<int>(std::lround(rect->dst.y + rect->dst.h)) - top};
+  const SDL_Color c = ToSdl(rect->color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  if (pixels.w > 0 && pixels.h > 0) SDL_RenderFillRect(renderer_, &pixels);
+  return true;
+}
+
 void Renderer::DrawMeshNow(const Mesh& mesh, const Texture* texture) {
-  if (texture && CopyRect(mesh, *texture)) return;
+  if (texture ? CopyRect(mesh, *texture) : stretch_ && FillPlainRect(mesh)) return;
   // The software renderer's triangle filler can land one texel past a texture's last row or
   // column (and read outside it) when a coordinate is at the far edge; keep them a texel in.
   float uMax = 1, vMax = 1;

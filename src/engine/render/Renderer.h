@@ -141,6 +141,7 @@ class Renderer {
   void FillWithin(const SDL_Rect& area, Color color);
   static SDL_Rect PixelClip(const ScreenRect& clip);
   bool CopyRect(const Mesh& mesh, const Texture& texture);
+  bool FillPlainRect(const Mesh& mesh);
   const Texture* RasterTexture(const Sprite& sprite);
   const Texture* MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want);
   const Texture* MakePicture(const Sprite& sprite, const RasterSize& size);
