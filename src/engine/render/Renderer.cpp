@@ -318,7 +318,10 @@ bool Renderer::FillPlainRect(const Mesh& mesh) {
                         static_cast<int>(std::lround(rect->dst.y + rect->dst.h)) - top};
   const SDL_Color c = ToSdl(rect->color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  // Opaque, blending is replacing, which the renderer does many times faster.
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (pixels.w > 0 && pixels.h > 0) SDL_RenderFillRect(renderer_, &pixels);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   return true;
 }
 
