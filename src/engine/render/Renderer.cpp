@@ -275,10 +275,16 @@ RasterSize Renderer::RasterFor(const Sprite& sprite, Vector2 drawnPixels) {
   return PictureSize::For(sprite.width(), sprite.height(), drawnPixels.x, drawnPixels.y);
 }
 
-// A texture that covers the wanted size draws it; a smaller one near it stands in (a window's
-// renderer) while one covering both is prepared; else that one is made now.
 const Texture* Renderer::TextureFor(const Sprite& sprite, Vector2 drawnPixels) {
   if (!sprite.isVector()) return RasterTexture(sprite);
+  const Texture* texture = VectorTexture(sprite, drawnPixels);
+  pictures_.MarkDrawn(sprite.contentHash(), pictureFrame_);
+  return texture;
+}
+
+// A texture that covers the wanted size draws it; a smaller one near it stands in (a window's
+// renderer) while one covering both is prepared; else that one is made now.
+const Texture* Renderer::VectorTexture(const Sprite& sprite, Vector2 drawnPixels) {
   const RasterSize want = RasterFor(sprite, drawnPixels);
   if (want.empty()) return nullptr;
   const uint64_t content = sprite.contentHash();
@@ -301,7 +307,7 @@ const Texture* Renderer::RasterTexture(const Sprite& sprite) {
     return kept->texture.get();
   }
   const RasterSize native{sprite.rasterPixels()->w, sprite.rasterPixels()->h};
-  return pictures_.Replace(content, native, CreateTexture(sprite.rasterPixels()));
+  return pictures_.Replace(content, native, CreateTexture(sprite.rasterPixels()), false);
 }
 
 // A window's renderer meets a picture nothing prepared (the first frame of a first start, say):
@@ -329,7 +335,7 @@ const Texture* Renderer::KeepPicture(const Sprite& sprite, const RasterSize& siz
   if (!texture) return nullptr;
   if (recording_)
     if (std::unique_ptr<Texture> replaced = pictures_.Take(sprite.contentHash())) retiredInFrame_.push_back(std::move(replaced));
-  return pictures_.Replace(sprite.contentHash(), size, std::move(texture));
+  return pictures_.Replace(sprite.contentHash(), size, std::move(texture), true);
 }
 
 void Renderer::StartSceneUse() {
@@ -339,7 +345,8 @@ void Renderer::StartSceneUse() {
 
 // A window's renderer keeps what it has meanwhile, to draw with until the queued one replaces
 // it; headless a texture that does not fit goes, and the next draw makes the one that does.
-void Renderer::ExpectPicture(const Sprite& sprite, Vector2 drawnPixels) {
+// A hidden picture that the disk can keep costs a window no texture until it shows.
+void Renderer::ExpectPicture(const Sprite& sprite, Vector2 drawnPixels, bool shown) {
   const uint64_t content = sprite.contentHash();
   const SpriteTextures::Kept* kept = pictures_.Find(content);
   if (!sprite.isVector()) {
@@ -348,16 +355,29 @@ void Renderer::ExpectPicture(const Sprite& sprite, Vector2 drawnPixels) {
   }
   const RasterSize want = RasterFor(sprite, drawnPixels);
   if (want.empty()) return;
+  if (!shown && prepares_ && PictureCache::keeps()) {
+    preparer_.Queue(sprite.weak_from_this(), want, false, PicturePreparer::Keep::OnDisk);
+    return;
+  }
   const bool fits = kept && PictureSize::Fits(kept->size, want);
   if (fits || (kept && prepares_)) pictures_.MarkUsed(content);
   if (!fits && prepares_) preparer_.Queue(sprite.weak_from_this(), want);
 }
 
 void Renderer::PrepareQueued(double seconds) {
-  preparer_.Work(seconds, [this](const Sprite& sprite, const RasterSize& size) {
+  preparer_.Work(seconds, [this](const Sprite& sprite, const RasterSize& size, PicturePreparer::Keep keep) {
     const SpriteTextures::Kept* kept = pictures_.Find(sprite.contentHash());
-    if (!kept || !PictureSize::Fits(kept->size, size)) MakePicture(sprite, size);
+    if (kept && PictureSize::Fits(kept->size, size)) return;
+    if (keep == PicturePreparer::Keep::OnDisk)
+      PictureCache::Store(sprite, size);
+    else
+      MakePicture(sprite, size);
   });
+}
+
+void Renderer::LetGoIdlePictures() {
+  ++pictureFrame_;
+  if (prepares_ && PictureCache::keeps()) pictures_.DropIdle(pictureFrame_ - kIdleFrames);
 }
 
 void Renderer::SetPrepares(bool prepares) {

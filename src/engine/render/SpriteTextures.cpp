@@ -11,10 +11,15 @@ void SpriteTextures::MarkUsed(uint64_t content) {
   if (auto found = entries_.find(content); found != entries_.end()) found->second.use = use_;
 }
 
-const Texture* SpriteTextures::Replace(uint64_t content, const RasterSize& size, std::unique_ptr<Texture> texture) {
+void SpriteTextures::MarkDrawn(uint64_t content, long frame) {
+  if (auto found = entries_.find(content); found != entries_.end()) found->second.drawn = frame;
+}
+
+const Texture* SpriteTextures::Replace(uint64_t content, const RasterSize& size, std::unique_ptr<Texture> texture, bool stored) {
   if (!texture) return nullptr;
-  Kept& kept = entries_[content];
-  kept = {std::move(texture), size, use_};
+  auto [entry, added] = entries_.try_emplace(content);
+  Kept& kept = entry->second;
+  kept = {std::move(texture), size, use_, stored, added ? kNeverDrawn : kept.drawn};
   return kept.texture.get();
 }
 
@@ -25,6 +30,12 @@ std::unique_ptr<Texture> SpriteTextures::Take(uint64_t content) {
 
 void SpriteTextures::DropUnused() {
   std::erase_if(entries_, [this](const auto& item) { return item.second.use != use_; });
+}
+
+void SpriteTextures::DropIdle(long before) {
+  std::erase_if(entries_, [before](const auto& item) {
+    return item.second.stored && item.second.drawn != kNeverDrawn && item.second.drawn < before;
+  });
 }
 
 }  // namespace engine

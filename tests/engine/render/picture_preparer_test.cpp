@@ -25,7 +25,7 @@ class PicturePreparerTest : public ::testing::Test {
   std::vector<int> widths;
 
   int Work(double budget) {
-    return preparer.Work(budget, [this](const Sprite& sprite, const RasterSize& size) {
+    return preparer.Work(budget, [this](const Sprite& sprite, const RasterSize& size, PicturePreparer::Keep) {
       made.push_back(sprite.name());
       widths.push_back(size.width);
       now += 0.003;
