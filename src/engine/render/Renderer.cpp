@@ -310,12 +310,15 @@ const Texture* Renderer::RasterTexture(const Sprite& sprite) {
   return pictures_.Replace(content, native, CreateTexture(sprite.rasterPixels()), false);
 }
 
-// A window's renderer meets a picture nothing prepared (the first frame of a first start, say):
-// one kept on disk is read at once; else a raster of half the size, a quarter of the drawing,
-// stands in, a touch soft, while the full one is prepared for the frames after.
+// A window's renderer meets a picture it holds no texture for: one shelved on the disk, or kept
+// there at this size, is read at once; else (the first frame of a first start, say) a raster of
+// half the size, a quarter of the drawing, stands in, a touch soft, while the full one is
+// prepared for the frames after.
 const Texture* Renderer::MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want) {
   const std::weak_ptr<const Sprite> shared = sprite.weak_from_this();
   if (shared.expired()) return MakePicture(sprite, want);
+  if (const RasterSize* shelved = pictures_.Shelved(sprite.contentHash()); shelved && PictureSize::Covers(*shelved, want))
+    if (const SurfacePtr stored = PictureCache::Stored(sprite, *shelved)) return KeepPicture(sprite, *shelved, stored);
   if (const SurfacePtr stored = PictureCache::Stored(sprite, want)) return KeepPicture(sprite, want, stored);
   const RasterSize half = RasterFor(sprite, drawnPixels * 0.5f);
   if (half.empty()) return MakePicture(sprite, want);
@@ -356,6 +359,7 @@ void Renderer::ExpectPicture(const Sprite& sprite, Vector2 drawnPixels, bool sho
   const RasterSize want = RasterFor(sprite, drawnPixels);
   if (want.empty()) return;
   if (!shown && prepares_ && PictureCache::keeps()) {
+    pictures_.Shelve(content, want);
     preparer_.Queue(sprite.weak_from_this(), want, false, PicturePreparer::Keep::OnDisk);
     return;
   }

@@ -32,9 +32,21 @@ void SpriteTextures::DropUnused() {
   std::erase_if(entries_, [this](const auto& item) { return item.second.use != use_; });
 }
 
+void SpriteTextures::Shelve(uint64_t content, const RasterSize& size) {
+  auto [entry, added] = shelved_.try_emplace(content, size);
+  if (!added) entry->second = PictureSize::Union(entry->second, size);
+}
+
+const RasterSize* SpriteTextures::Shelved(uint64_t content) const {
+  auto found = shelved_.find(content);
+  return found == shelved_.end() ? nullptr : &found->second;
+}
+
 void SpriteTextures::DropIdle(long before) {
-  std::erase_if(entries_, [before](const auto& item) {
-    return item.second.stored && item.second.drawn != kNeverDrawn && item.second.drawn < before;
+  std::erase_if(entries_, [this, before](const auto& item) {
+    const bool idle = item.second.stored && item.second.drawn != kNeverDrawn && item.second.drawn < before;
+    if (idle) Shelve(item.first, item.second.size);
+    return idle;
   });
 }
 

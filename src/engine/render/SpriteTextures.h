@@ -16,7 +16,9 @@ namespace engine {
 // scale) starts a new use, in which the scenes' pictures and every draw mark what they use;
 // what the new use has not marked is let go (DropUnused) and comes back, from the picture
 // cache, if it is drawn again. Within a use, a picture the disk keeps that was drawn and has not
-// been for a while (a situation passed, a panel closed) is let go too (DropIdle).
+// been for a while (a situation passed, a panel closed) is let go too (DropIdle). What waits on
+// the disk meanwhile is shelved with its size, so that it is read back at that size even when
+// it shows smaller at first (a panel popping in).
 class SpriteTextures {
  public:
   struct Kept {
@@ -38,16 +40,27 @@ class SpriteTextures {
   // alive; Replace is to follow.
   std::unique_ptr<Texture> Take(uint64_t content);
 
-  void StartNewUse() { ++use_; }
+  void StartNewUse() {
+    ++use_;
+    shelved_.clear();
+  }
+  // The picture waits on the disk at that size (or one covering it and any size shelved before).
+  void Shelve(uint64_t content, const RasterSize& size);
+  // The size it waits on the disk at; null when it is not shelved.
+  const RasterSize* Shelved(uint64_t content) const;
   // Frees every texture not used since the last StartNewUse.
   void DropUnused();
-  // Frees every stored picture last drawn before that frame.
+  // Frees (and shelves) every stored picture last drawn before that frame.
   void DropIdle(long before);
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    shelved_.clear();
+  }
   int count() const { return static_cast<int>(entries_.size()); }
 
  private:
   std::unordered_map<uint64_t, Kept> entries_;
+  std::unordered_map<uint64_t, RasterSize> shelved_;
   unsigned use_ = 0;
 };
 

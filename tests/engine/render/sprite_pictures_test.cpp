@@ -117,6 +117,21 @@ TEST_F(SpritePicturesTest, PreparedAheadYetNothingIsEverDrawnMissing) {
   EXPECT_EQ(renderer->spriteTextureCount(), 2);
 }
 
+// A hidden panel pops in from smaller than it rests at: it is read at the size it was prepared
+// at, not drawn afresh at each size it passes through.
+TEST_F(SpritePicturesTest, AHiddenPictureShowingSmallerIsReadAtThePreparedSize) {
+  renderer->SetPrepares(true);
+  Load("Red");
+  Screenshot();
+  PrepareAll();
+  PictureCache::ResetCounts();
+  Swap("Red", "HiddenRed");
+  SceneManager::Find("HiddenRed")->transform()->localScale = {0.6f, 0.6f, 1};
+  Screenshot();
+  EXPECT_EQ(PictureCache::counts().rasterised, 0);
+  EXPECT_EQ(KeptWidth(*hiddenRed), 40);
+}
+
 // With no disk to keep pictures on (a folder that takes no writes), a hidden picture is
 // prepared as a texture: read back it could not be, and made when it shows it must not be.
 TEST_F(SpritePicturesTest, WithoutTheDiskAHiddenPictureIsPreparedAsATexture) {
