@@ -44,10 +44,9 @@ class Sprite;
 // near its size when it is drawn is made at once, so nothing is ever drawn missing. While the
 // picture cache keeps pictures, a window's renderer holds textures only for what is shown: a
 // hidden picture is prepared onto the disk and read back when it shows, and one not drawn for
-// kIdleFrames is let go. Headless
-// the renderer draws only for screenshots and makes each picture when it is drawn, so a
-// screenshot never depends on how fast the machine is (unless it is set to prepare, as a
-// window's renderer does, for benchmarks of a window's frames).
+// kIdleFrames is let go. Headless the renderer draws only for screenshots and makes each
+// picture when it is drawn, so a screenshot never depends on how fast the machine is (unless
+// it is set to prepare, as a window's renderer does, for benchmarks of a window's frames).
 class Renderer {
  public:
   // An offscreen target of that size; no video driver needed.

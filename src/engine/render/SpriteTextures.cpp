@@ -18,9 +18,9 @@ void SpriteTextures::MarkDrawn(uint64_t content, long frame) {
 const Texture* SpriteTextures::Replace(uint64_t content, const RasterSize& size, std::unique_ptr<Texture> texture, bool stored) {
   if (!texture) return nullptr;
   auto [entry, added] = entries_.try_emplace(content);
-  Kept& kept = entry->second;
-  kept = {std::move(texture), size, use_, stored, added ? kNeverDrawn : kept.drawn};
-  return kept.texture.get();
+  const long drawn = added ? kNeverDrawn : entry->second.drawn;
+  entry->second = {std::move(texture), size, use_, stored, drawn};
+  return entry->second.texture.get();
 }
 
 std::unique_ptr<Texture> SpriteTextures::Take(uint64_t content) {
