@@ -88,6 +88,7 @@ void PlayLevelsDrawn(benchmark::State& state, bool cached) {
   state.counters["level1_textures"] = run.level1Textures;
   state.counters["level1_texture_mb"] = run.level1TextureMb;
   state.counters["rasterised"] = engine::PictureCache::counts().rasterised;
+  state.counters["read"] = engine::PictureCache::counts().read;
   fs::remove_all(dataDir);
 }
 

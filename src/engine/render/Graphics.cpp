@@ -93,6 +93,7 @@ void Graphics::RenderStep() {
   }
   // A screen that stands still still gets the pictures of what comes next made.
   if (target->prepares()) target->PrepareQueued(kPrepareSeconds);
+  target->LetGoIdlePictures();
 }
 
 void Graphics::RenderFrame() {

@@ -117,6 +117,12 @@ SurfacePtr PictureCache::Stored(const Sprite& sprite, const RasterSize& size) {
   return pixels;
 }
 
+void PictureCache::Store(const Sprite& sprite, const RasterSize& size) {
+  std::error_code failure;
+  if (!keeps() || !sprite.isVector() || size.empty() || fs::exists(FileOf(sprite.contentHash(), size), failure)) return;
+  PixelsOf(sprite, size);
+}
+
 SurfacePtr PictureCache::Read(const fs::path& file, uint64_t content, const RasterSize& size) {
   ReadFile in(std::fopen(file.c_str(), "rb"));
   Header header{};

@@ -38,6 +38,10 @@ class PictureCache {
   static SurfacePtr PixelsOf(const Sprite& sprite, const RasterSize& size);
   // Only what the folder holds: null when the picture is not kept there (nothing is drawn).
   static SurfacePtr Stored(const Sprite& sprite, const RasterSize& size);
+  // Draws and stores the picture unless the folder has a file of its name.
+  static void Store(const Sprite& sprite, const RasterSize& size);
+  // Whether pictures drawn now are kept to be read back: the folder is open and takes writes.
+  static bool keeps() { return !state().folder.empty() && state().writable; }
 
   // How pictures were come by since the run started (or the counts were reset): what tests
   // and benchmarks watch.

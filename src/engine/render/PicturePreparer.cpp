@@ -11,15 +11,17 @@ double PicturePreparer::SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void PicturePreparer::Queue(const std::weak_ptr<const Sprite>& sprite, const RasterSize& size, bool first) {
+void PicturePreparer::Queue(const std::weak_ptr<const Sprite>& sprite, const RasterSize& size, bool first, Keep keep) {
   const std::shared_ptr<const Sprite> alive = sprite.lock();
   if (!alive || size.empty()) return;
-  Job job{sprite, size, alive->contentHash()};
+  Job job{sprite, size, alive->contentHash(), keep};
   if (queued_.count(job.content)) {
     auto same = std::find_if(jobs_.begin(), jobs_.end(), [&job](const Job& queued) { return queued.content == job.content; });
     job.size = PictureSize::Union(same->size, size);
+    if (same->keep == Keep::Texture) job.keep = Keep::Texture;
     if (!first) {
       same->size = job.size;
+      same->keep = job.keep;
       return;
     }
     jobs_.erase(same);
@@ -44,7 +46,7 @@ int PicturePreparer::Work(double budget, const Make& make) {
     jobs_.pop_front();
     queued_.erase(job.content);
     if (const std::shared_ptr<const Sprite> sprite = job.sprite.lock()) {
-      make(*sprite, job.size);
+      make(*sprite, job.size, job.keep);
       ++made;
     }
   }

@@ -21,17 +21,21 @@ class Sprite;
 // is drawn meanwhile with a texture of a neighbouring size standing in; the stand-ins come
 // first. A sprite is queued once, at the size that covers every size asked for it (two sprites
 // that look alike count as one). A sprite that is gone by its turn is passed over.
+//
+// A picture the scenes hold hidden (a closed panel, a later situation's props) is made for the
+// disk only, to be read back when it shows; one that is also asked for as a texture is a texture.
 class PicturePreparer {
  public:
   // Seconds from any fixed start.
   using Clock = std::function<double()>;
-  using Make = std::function<void(const Sprite&, const RasterSize&)>;
+  enum class Keep { Texture, OnDisk };
+  using Make = std::function<void(const Sprite&, const RasterSize&, Keep)>;
 
   explicit PicturePreparer(Clock clock = SteadySeconds) : clock_(std::move(clock)) {}
 
   // A picture already queued grows to cover this size too, and stays where it is unless it is
   // asked for first.
-  void Queue(const std::weak_ptr<const Sprite>& sprite, const RasterSize& size, bool first = false);
+  void Queue(const std::weak_ptr<const Sprite>& sprite, const RasterSize& size, bool first = false, Keep keep = Keep::Texture);
   void Clear();
   // Makes queued pictures in order while less than `budget` seconds have gone by since the call;
   // the picture under way when the time runs out is finished. Returns how many were made.
@@ -46,6 +50,7 @@ class PicturePreparer {
     std::weak_ptr<const Sprite> sprite;
     RasterSize size;
     uint64_t content;
+    Keep keep;
   };
 
   Clock clock_;

@@ -391,10 +391,16 @@ RasterSize Renderer::RasterFor(const Sprite& sprite, Vector2 drawnPixels) {
   return PictureSize::For(sprite.width(), sprite.height(), drawnPixels.x, drawnPixels.y);
 }
 
-// A texture that covers the wanted size draws it; a smaller one near it stands in (a window's
-// renderer) while one covering both is prepared; else that one is made now.
 const Texture* Renderer::TextureFor(const Sprite& sprite, Vector2 drawnPixels) {
   if (!sprite.isVector()) return RasterTexture(sprite);
+  const Texture* texture = VectorTexture(sprite, drawnPixels);
+  pictures_.MarkDrawn(sprite.contentHash(), pictureFrame_);
+  return texture;
+}
+
+// A texture that covers the wanted size draws it; a smaller one near it stands in (a window's
+// renderer) while one covering both is prepared; else that one is made now.
+const Texture* Renderer::VectorTexture(const Sprite& sprite, Vector2 drawnPixels) {
   const RasterSize want = RasterFor(sprite, drawnPixels);
   if (want.empty()) return nullptr;
   const uint64_t content = sprite.contentHash();
@@ -417,15 +423,18 @@ const Texture* Renderer::RasterTexture(const Sprite& sprite) {
     return kept->texture.get();
   }
   const RasterSize native{sprite.rasterPixels()->w, sprite.rasterPixels()->h};
-  return pictures_.Replace(content, native, CreateTexture(sprite.rasterPixels()));
+  return pictures_.Replace(content, native, CreateTexture(sprite.rasterPixels()), false);
 }
 
-// A window's renderer meets a picture nothing prepared (the first frame of a first start, say):
-// one kept on disk is read at once; else a raster of half the size, a quarter of the drawing,
-// stands in, a touch soft, while the full one is prepared for the frames after.
+// A window's renderer meets a picture it holds no texture for: one shelved on the disk, or kept
+// there at this size, is read at once; else (the first frame of a first start, say) a raster of
+// half the size, a quarter of the drawing, stands in, a touch soft, while the full one is
+// prepared for the frames after.
 const Texture* Renderer::MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want) {
   const std::weak_ptr<const Sprite> shared = sprite.weak_from_this();
   if (shared.expired()) return MakePicture(sprite, want);
+  if (const RasterSize* shelved = pictures_.Shelved(sprite.contentHash()); shelved && PictureSize::Covers(*shelved, want))
+    if (const SurfacePtr stored = PictureCache::Stored(sprite, *shelved)) return KeepPicture(sprite, *shelved, stored);
   if (const SurfacePtr stored = PictureCache::Stored(sprite, want)) return KeepPicture(sprite, want, stored);
   const RasterSize half = RasterFor(sprite, drawnPixels * 0.5f);
   if (half.empty()) return MakePicture(sprite, want);
@@ -445,7 +454,7 @@ const Texture* Renderer::KeepPicture(const Sprite& sprite, const RasterSize& siz
   if (!texture) return nullptr;
   if (recording_)
     if (std::unique_ptr<Texture> replaced = pictures_.Take(sprite.contentHash())) retiredInFrame_.push_back(std::move(replaced));
-  return pictures_.Replace(sprite.contentHash(), size, std::move(texture));
+  return pictures_.Replace(sprite.contentHash(), size, std::move(texture), true);
 }
 
 void Renderer::StartSceneUse() {
@@ -455,7 +464,8 @@ void Renderer::StartSceneUse() {
 
 // A window's renderer keeps what it has meanwhile, to draw with until the queued one replaces
 // it; headless a texture that does not fit goes, and the next draw makes the one that does.
-void Renderer::ExpectPicture(const Sprite& sprite, Vector2 drawnPixels) {
+// A hidden picture that the disk can keep costs a window no texture until it shows.
+void Renderer::ExpectPicture(const Sprite& sprite, Vector2 drawnPixels, bool shown) {
   const uint64_t content = sprite.contentHash();
   const SpriteTextures::Kept* kept = pictures_.Find(content);
   if (!sprite.isVector()) {
@@ -464,16 +474,30 @@ void Renderer::ExpectPicture(const Sprite& sprite, Vector2 drawnPixels) {
   }
   const RasterSize want = RasterFor(sprite, drawnPixels);
   if (want.empty()) return;
+  if (!shown && prepares_ && PictureCache::keeps()) {
+    pictures_.Shelve(content, want);
+    preparer_.Queue(sprite.weak_from_this(), want, false, PicturePreparer::Keep::OnDisk);
+    return;
+  }
   const bool fits = kept && PictureSize::Fits(kept->size, want);
   if (fits || (kept && prepares_)) pictures_.MarkUsed(content);
   if (!fits && prepares_) preparer_.Queue(sprite.weak_from_this(), want);
 }
 
 void Renderer::PrepareQueued(double seconds) {
-  preparer_.Work(seconds, [this](const Sprite& sprite, const RasterSize& size) {
+  preparer_.Work(seconds, [this](const Sprite& sprite, const RasterSize& size, PicturePreparer::Keep keep) {
     const SpriteTextures::Kept* kept = pictures_.Find(sprite.contentHash());
-    if (!kept || !PictureSize::Fits(kept->size, size)) MakePicture(sprite, size);
+    if (kept && PictureSize::Fits(kept->size, size)) return;
+    if (keep == PicturePreparer::Keep::OnDisk)
+      PictureCache::Store(sprite, size);
+    else
+      MakePicture(sprite, size);
   });
+}
+
+void Renderer::LetGoIdlePictures() {
+  ++pictureFrame_;
+  if (prepares_ && PictureCache::keeps()) pictures_.DropIdle(pictureFrame_ - kIdleFrames);
 }
 
 void Renderer::SetPrepares(bool prepares) {

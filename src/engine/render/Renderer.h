@@ -44,10 +44,12 @@ class Sprite;
 // while the loaded scenes use them (SpriteTextures). A window's renderer also prepares
 // pictures ahead (PicturePreparer): what the scenes will draw, and a better size of what is
 // drawn meanwhile through a texture of a neighbouring size. A picture that has no texture
-// near its size when it is drawn is made at once, so nothing is ever drawn missing. Headless
-// the renderer draws only for screenshots and makes each picture when it is drawn, so a
-// screenshot never depends on how fast the machine is (unless it is set to prepare, as a
-// window's renderer does, for benchmarks of a window's frames).
+// near its size when it is drawn is made at once, so nothing is ever drawn missing. While the
+// picture cache keeps pictures, a window's renderer holds textures only for what is shown: a
+// hidden picture is prepared onto the disk and read back when it shows, and one not drawn for
+// kIdleFrames is let go. Headless the renderer draws only for screenshots and makes each
+// picture when it is drawn, so a screenshot never depends on how fast the machine is (unless
+// it is set to prepare, as a window's renderer does, for benchmarks of a window's frames).
 class Renderer {
  public:
   // An offscreen target of that size; no video driver needed.
@@ -100,12 +102,18 @@ class Renderer {
   // The loaded scenes' pictures, between StartSceneUse and DropUnusedPictures: each one named
   // with ExpectPicture keeps its texture when it fits the size named, and is queued to be
   // prepared at that size when not (a window's renderer only). What the scenes do not name,
-  // and nothing drew in between, is freed.
+  // and nothing drew in between, is freed. `shown`: drawn now, not hidden until later.
   void StartSceneUse();
-  void ExpectPicture(const Sprite& sprite, Vector2 drawnPixels);
+  void ExpectPicture(const Sprite& sprite, Vector2 drawnPixels, bool shown);
   void DropUnusedPictures() { pictures_.DropUnused(); }
   // Makes queued pictures for about that many seconds (a window's renderer only).
   void PrepareQueued(double seconds);
+  // Frames a picture stays after it was last drawn: a blink or a passing shadow keeps its
+  // texture, a situation played out gives its pictures back.
+  static constexpr long kIdleFrames = 180;
+  // Once a frame, after drawing: frees what was drawn before but not in the last kIdleFrames
+  // frames (a window's renderer only, and only what the picture cache can give back).
+  void LetGoIdlePictures();
   bool prepares() const { return prepares_; }
   // Whether pictures are prepared ahead; a window's renderer starts with it, a headless one
   // without (and draws every frame with it, as a window does).
@@ -142,6 +150,7 @@ class Renderer {
   static SDL_Rect PixelClip(const ScreenRect& clip);
   bool CopyRect(const Mesh& mesh, const Texture& texture);
   bool FillPlainRect(const Mesh& mesh);
+  const Texture* VectorTexture(const Sprite& sprite, Vector2 drawnPixels);
   const Texture* RasterTexture(const Sprite& sprite);
   const Texture* MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want);
   const Texture* MakePicture(const Sprite& sprite, const RasterSize& size);
@@ -160,6 +169,7 @@ class Renderer {
   std::unique_ptr<SoftwareStretch> stretch_;  // the software renderer's
   PicturePreparer preparer_;
   bool prepares_ = false;
+  long pictureFrame_ = 0;  // frames seen by LetGoIdlePictures
   std::vector<std::string> pendingScreenshots_;
   bool recording_ = false;
   bool shownValid_ = false;

@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 
-// Supersampled pixels drawn at most for one sprite (memory while rasterising).
+// Supersampled pixels of a whole picture at most: past it a picture gets fewer samples a
+// pixel, which bounds the drawing's time.
 constexpr long kMaxSupersampledPixels = 8L * 1024 * 1024;
 // Small pictures (icons) get 3 x 3 samples a pixel; larger ones 2 x 2, which looks the same at
 // their size and keeps a level's first frame quick.
@@ -26,9 +27,7 @@ int SupersampleFactor(int width, int height) {
   return 1;
 }
 
-bool DrawShapes(SDL_Surface* surface, const Affine2D& toPixels, const std::vector<VectorShape>& shapes) {
-  SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
-  if (!software) return false;
+std::vector<SDL_Vertex> VerticesOf(const std::vector<VectorShape>& shapes, const Affine2D& toPixels, std::vector<int>& indices) {
   Mesh mesh;
   for (const VectorShape& shape : shapes) shape.AppendTo(mesh, toPixels, Color::White());
   std::vector<SDL_Vertex> vertices;
@@ -38,25 +37,36 @@ bool DrawShapes(SDL_Surface* surface, const Affine2D& toPixels, const std::vecto
                         {static_cast<Uint8>(std::lround(v.color.r * 255)), static_cast<Uint8>(std::lround(v.color.g * 255)),
                          static_cast<Uint8>(std::lround(v.color.b * 255)), static_cast<Uint8>(std::lround(v.color.a * 255))},
                         {0, 0}});
-  SDL_SetRenderDrawBlendMode(software, SDL_BLENDMODE_BLEND);
-  const bool drawn = mesh.empty() || SDL_RenderGeometry(software, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                                                        mesh.indices.data(), static_cast<int>(mesh.indices.size())) == 0;
+  indices = std::move(mesh.indices);
+  return vertices;
+}
+
+// Draws the triangles as they fall on the band whose top supersampled row is `top`. The
+// band's place is the renderer's viewport, which SDL adds in whole pixels after placing each
+// vertex, so a band holds exactly the pixels that drawing the whole picture at once gives.
+bool DrawBand(SDL_Renderer* software, SDL_Surface* band, int top, const std::vector<SDL_Vertex>& vertices,
+              const std::vector<int>& indices) {
+  SDL_FillRect(band, nullptr, 0);
+  const SDL_Rect viewport{0, -top, band->w, top + band->h};
+  SDL_RenderSetViewport(software, &viewport);
+  const bool drawn = indices.empty() || SDL_RenderGeometry(software, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                                                           indices.data(), static_cast<int>(indices.size())) == 0;
   SDL_RenderFlush(software);
-  SDL_DestroyRenderer(software);
   return drawn;
 }
 
-// Averages factor x factor blocks of 4-byte pixels, alpha in the last byte (ARGB8888 on a
-// little-endian machine, as SDL lays it out in memory there). Blending onto a transparent surface leaves colours
-// premultiplied by alpha, which is what a box filter must average; the result is divided back.
-void BoxFilter(const SDL_Surface* big, SDL_Surface* small, int factor) {
+// Averages factor x factor blocks of 4-byte pixels of a band into the raster's rows from
+// `firstRow` on, alpha in the last byte (ARGB8888 on a little-endian machine, as SDL lays it
+// out in memory there). Blending onto a transparent surface leaves colours premultiplied by
+// alpha, which is what a box filter must average; the result is divided back.
+void BoxFilter(const SDL_Surface* band, SDL_Surface* small, int factor, int firstRow, int rows) {
   const int area = factor * factor;
-  for (int y = 0; y < small->h; ++y) {
-    Uint8* out = static_cast<Uint8*>(small->pixels) + y * small->pitch;
+  for (int y = 0; y < rows; ++y) {
+    Uint8* out = static_cast<Uint8*>(small->pixels) + (firstRow + y) * small->pitch;
     for (int x = 0; x < small->w; ++x, out += 4) {
       int sum[4] = {0, 0, 0, 0};
       for (int sy = 0; sy < factor; ++sy) {
-        const Uint8* in = static_cast<const Uint8*>(big->pixels) + (y * factor + sy) * big->pitch + x * factor * 4;
+        const Uint8* in = static_cast<const Uint8*>(band->pixels) + (y * factor + sy) * band->pitch + x * factor * 4;
         for (int sx = 0; sx < factor * 4; ++sx) sum[sx % 4] += in[sx];
       }
       const int alpha = sum[3] / area;
@@ -68,19 +78,35 @@ void BoxFilter(const SDL_Surface* big, SDL_Surface* small, int factor) {
 
 }  // namespace
 
-SurfacePtr ShapeRasterizer::Rasterize(const std::vector<VectorShape>& shapes, float nativeHeight, const RasterSize& size) {
+int ShapeRasterizer::BandRows(const RasterSize& size, long bandPixels) {
+  const long factor = SupersampleFactor(size.width, size.height);
+  const long rows = bandPixels / (static_cast<long>(std::max(size.width, 1)) * factor * factor);
+  return static_cast<int>(std::clamp<long>(rows, 1, std::max(size.height, 1)));
+}
+
+SurfacePtr ShapeRasterizer::Rasterize(const std::vector<VectorShape>& shapes, float nativeHeight, const RasterSize& size,
+                                      long bandPixels) {
   if (size.empty()) return nullptr;
   const int factor = SupersampleFactor(size.width, size.height);
-  SurfacePtr big(SDL_CreateRGBSurfaceWithFormat(0, size.width * factor, size.height * factor, 32, SDL_PIXELFORMAT_ARGB8888));
+  const int bandRows = BandRows(size, bandPixels);
+  SurfacePtr band(SDL_CreateRGBSurfaceWithFormat(0, size.width * factor, bandRows * factor, 32, SDL_PIXELFORMAT_ARGB8888));
   SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Renderer* software = band ? SDL_CreateSoftwareRenderer(band.get()) : nullptr;
   // Sprite pixels have y up from the bottom-left; surface rows run down from the top.
   const float pixelX = size.scaleX * factor, pixelY = size.scaleY * factor;
-  const Affine2D toPixels{pixelX, 0, 0, -pixelY, 0, nativeHeight * pixelY};
-  if (!big || !small || !DrawShapes(big.get(), toPixels, shapes)) {
+  std::vector<int> indices;
+  const std::vector<SDL_Vertex> vertices = VerticesOf(shapes, {pixelX, 0, 0, -pixelY, 0, nativeHeight * pixelY}, indices);
+  bool drawn = small && software;
+  if (software) SDL_SetRenderDrawBlendMode(software, SDL_BLENDMODE_BLEND);
+  for (int row = 0; drawn && row < size.height; row += bandRows) {
+    drawn = DrawBand(software, band.get(), row * factor, vertices, indices);
+    if (drawn) BoxFilter(band.get(), small.get(), factor, row, std::min(bandRows, size.height - row));
+  }
+  if (software) SDL_DestroyRenderer(software);
+  if (!drawn) {
     Debug::LogError(std::string("rasterising a vector sprite: ") + SDL_GetError());
     return nullptr;
   }
-  BoxFilter(big.get(), small.get(), factor);
   return small;
 }
 

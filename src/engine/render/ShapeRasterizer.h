@@ -10,17 +10,24 @@ namespace engine {
 
 // Turns a vector sprite's shapes into pixels once per size it is drawn at, so drawing it is
 // one textured quad. The shapes are drawn supersampled by SDL's software renderer and
-// box-filtered down, which gives smooth edges that triangles alone would not.
+// box-filtered down, which gives smooth edges that triangles alone would not. They are drawn
+// in bands of rows, so a full-screen picture holds about kBandPixels supersampled pixels at
+// once (2 MB) rather than four to nine times its own size, and the same pixels come out.
 class ShapeRasterizer {
  public:
   // Goes up whenever the same shapes come out as other pixels: pictures cached by an older
   // version are then drawn afresh.
   static constexpr int kVersion = 1;
+  // Supersampled pixels drawn at once.
+  static constexpr long kBandPixels = 512L * 1024;
 
   // The shapes of a sprite `nativeHeight` pixels high (y up from its bottom-left corner) drawn
   // into a raster of that size (top row first, ARGB8888: the format textures are made in, so
   // uploading it converts nothing), or null with an error line.
-  static SurfacePtr Rasterize(const std::vector<VectorShape>& shapes, float nativeHeight, const RasterSize& size);
+  static SurfacePtr Rasterize(const std::vector<VectorShape>& shapes, float nativeHeight, const RasterSize& size,
+                              long bandPixels = kBandPixels);
+  // Raster rows each band of a raster of that size covers (at least one).
+  static int BandRows(const RasterSize& size, long bandPixels = kBandPixels);
 };
 
 }  // namespace engine

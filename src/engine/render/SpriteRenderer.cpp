@@ -13,7 +13,8 @@ void SpriteRenderer::Render(RenderContext& context) {
 
 void SpriteRenderer::ExpectPictures(Renderer& renderer, const Camera* camera) const {
   if (sprite && camera)
-    renderer.ExpectPicture(*sprite, Renderer::DrawnPixels(*sprite, camera->WorldToTarget() * transform()->LocalToWorld()));
+    renderer.ExpectPicture(*sprite, Renderer::DrawnPixels(*sprite, camera->WorldToTarget() * transform()->LocalToWorld()),
+                           gameObject()->activeInHierarchy());
 }
 
 }  // namespace engine

@@ -11,11 +11,16 @@ void SpriteTextures::MarkUsed(uint64_t content) {
   if (auto found = entries_.find(content); found != entries_.end()) found->second.use = use_;
 }
 
-const Texture* SpriteTextures::Replace(uint64_t content, const RasterSize& size, std::unique_ptr<Texture> texture) {
+void SpriteTextures::MarkDrawn(uint64_t content, long frame) {
+  if (auto found = entries_.find(content); found != entries_.end()) found->second.drawn = frame;
+}
+
+const Texture* SpriteTextures::Replace(uint64_t content, const RasterSize& size, std::unique_ptr<Texture> texture, bool stored) {
   if (!texture) return nullptr;
-  Kept& kept = entries_[content];
-  kept = {std::move(texture), size, use_};
-  return kept.texture.get();
+  auto [entry, added] = entries_.try_emplace(content);
+  const long drawn = added ? kNeverDrawn : entry->second.drawn;
+  entry->second = {std::move(texture), size, use_, stored, drawn};
+  return entry->second.texture.get();
 }
 
 std::unique_ptr<Texture> SpriteTextures::Take(uint64_t content) {
@@ -25,6 +30,24 @@ std::unique_ptr<Texture> SpriteTextures::Take(uint64_t content) {
 
 void SpriteTextures::DropUnused() {
   std::erase_if(entries_, [this](const auto& item) { return item.second.use != use_; });
+}
+
+void SpriteTextures::Shelve(uint64_t content, const RasterSize& size) {
+  auto [entry, added] = shelved_.try_emplace(content, size);
+  if (!added) entry->second = PictureSize::Union(entry->second, size);
+}
+
+const RasterSize* SpriteTextures::Shelved(uint64_t content) const {
+  auto found = shelved_.find(content);
+  return found == shelved_.end() ? nullptr : &found->second;
+}
+
+void SpriteTextures::DropIdle(long before) {
+  std::erase_if(entries_, [this, before](const auto& item) {
+    const bool idle = item.second.stored && item.second.drawn != kNeverDrawn && item.second.drawn < before;
+    if (idle) Shelve(item.first, item.second.size);
+    return idle;
+  });
 }
 
 }  // namespace engine

@@ -105,8 +105,10 @@ void SkeletonAnimation::ExpectPictures(Renderer& renderer, const Camera* camera)
   for (const auto& skin : skeleton_->data().skins)
     for (const auto& [key, attachment] : skin->attachments()) {
       if (attachment.type != AttachmentType::Sprite || !attachment.sprite) continue;
-      const Affine2D toTarget = objectToTarget * skeleton_->slots()[key.first].bone().WorldMatrix() * attachment.spriteToBone;
-      renderer.ExpectPicture(*attachment.sprite, Renderer::DrawnPixels(*attachment.sprite, toTarget));
+      const Slot& slot = skeleton_->slots()[key.first];
+      const Affine2D toTarget = objectToTarget * slot.bone().WorldMatrix() * attachment.spriteToBone;
+      const bool shown = gameObject()->activeInHierarchy() && slot.attachment == &attachment;
+      renderer.ExpectPicture(*attachment.sprite, Renderer::DrawnPixels(*attachment.sprite, toTarget), shown);
     }
 }
 

@@ -37,7 +37,7 @@ bool Image::HidesScreen() const {
 void Image::ExpectPictures(Renderer& renderer, const Camera*) const {
   if (!sprite || !rectTransform()) return;
   if (const std::optional<RectPlacement> placement = rectTransform()->placement())
-    renderer.ExpectPicture(*sprite, placement->TargetSize());
+    renderer.ExpectPicture(*sprite, placement->TargetSize(), gameObject()->activeInHierarchy());
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ class PicturePreparerTest : public ::testing::Test {
   std::vector<int> widths;
 
   int Work(double budget) {
-    return preparer.Work(budget, [this](const Sprite& sprite, const RasterSize& size) {
+    return preparer.Work(budget, [this](const Sprite& sprite, const RasterSize& size, PicturePreparer::Keep) {
       made.push_back(sprite.name());
       widths.push_back(size.width);
       now += 0.003;
@@ -36,7 +36,9 @@ class PicturePreparerTest : public ::testing::Test {
 TEST_F(PicturePreparerTest, EachFrameMakesPicturesOnlyWithinItsBudget) {
   std::vector<std::shared_ptr<const Sprite>> sprites;
   for (int i = 0; i < 5; ++i) {
-    sprites.push_back(Square("S" + std::to_string(i), i));
+    std::string name = "S";
+    name += std::to_string(i);
+    sprites.push_back(Square(name, i));
     preparer.Queue(sprites.back(), {100, 100, 1, 1});
   }
   EXPECT_EQ(Work(0.004), 2) << "the picture under way when the time runs out is finished";

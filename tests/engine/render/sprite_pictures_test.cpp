@@ -58,6 +58,18 @@ class SpritePicturesTest : public testing_support::RenderFixture {
     SceneManager::LoadSceneAsync(scene);
     Frame();
   }
+  void PrepareAll() {
+    while (!renderer->preparer().empty()) renderer->PrepareQueued(1);
+  }
+  // Hides one root object of the active scene and shows another.
+  static void Swap(const std::string& shown, const std::string& hidden) {
+    const Scene& scene = SceneManager::GetActiveScene();
+    for (size_t i = 0; i < scene.rootCount(); ++i) {
+      GameObject* root = scene.root(i);
+      if (root->name() == shown) root->SetActive(false);
+      if (root->name() == hidden) root->SetActive(true);
+    }
+  }
   // The width of the texture kept for the sprite (the smallest ask takes what is kept).
   int KeptWidth(const Sprite& sprite) { return renderer->TextureFor(sprite, {1, 1})->width(); }
 
@@ -86,25 +98,73 @@ TEST_F(SpritePicturesTest, TexturesLastWhileALoadedSceneUsesThemAndComeBackFromT
 }
 
 // A window's renderer makes what the scene may draw after each frame; what a frame draws before
-// its picture is ready is made on the spot.
+// its picture is ready is made on the spot. A hidden picture is made onto the disk, costing no
+// texture until it shows.
 TEST_F(SpritePicturesTest, PreparedAheadYetNothingIsEverDrawnMissing) {
   renderer->SetPrepares(true);
   Load("Red");
   const Picture first = Screenshot();
   EXPECT_TRUE(Near(first.At(100, 150), 255, 0, 0)) << "drawn at once: " << Describe(first.At(100, 150));
 
-  while (!renderer->preparer().empty()) renderer->PrepareQueued(1);
+  PrepareAll();
+  EXPECT_EQ(renderer->spriteTextureCount(), 1) << "the hidden picture waits on the disk";
   PictureCache::ResetCounts();
-  SceneManager::Find("Red")->SetActive(false);
-  GameObject* hidden = nullptr;
-  for (size_t i = 0; i < SceneManager::GetActiveScene().rootCount(); ++i)
-    if (SceneManager::GetActiveScene().root(i)->name() == "HiddenRed") hidden = SceneManager::GetActiveScene().root(i);
-  ASSERT_NE(hidden, nullptr);
-  hidden->SetActive(true);
+  Swap("Red", "HiddenRed");
   const Picture shown = Screenshot();
   EXPECT_TRUE(Near(shown.At(150, 100), 128, 0, 0)) << Describe(shown.At(150, 100));
-  EXPECT_EQ(PictureCache::counts().rasterised + PictureCache::counts().read, 0) << "made before it was shown";
+  EXPECT_EQ(PictureCache::counts().rasterised, 0) << "made before it was shown";
+  EXPECT_EQ(PictureCache::counts().read, 1) << "read back as it shows";
   EXPECT_EQ(renderer->spriteTextureCount(), 2);
+}
+
+// A hidden panel pops in from smaller than it rests at: it is read at the size it was prepared
+// at, not drawn afresh at each size it passes through.
+TEST_F(SpritePicturesTest, AHiddenPictureShowingSmallerIsReadAtThePreparedSize) {
+  renderer->SetPrepares(true);
+  Load("Red");
+  Screenshot();
+  PrepareAll();
+  PictureCache::ResetCounts();
+  Swap("Red", "HiddenRed");
+  SceneManager::Find("HiddenRed")->transform()->localScale = {0.6f, 0.6f, 1};
+  Screenshot();
+  EXPECT_EQ(PictureCache::counts().rasterised, 0);
+  EXPECT_EQ(KeptWidth(*hiddenRed), 40);
+}
+
+// With no disk to keep pictures on (a folder that takes no writes), a hidden picture is
+// prepared as a texture: read back it could not be, and made when it shows it must not be.
+TEST_F(SpritePicturesTest, WithoutTheDiskAHiddenPictureIsPreparedAsATexture) {
+  PictureCache::Close();
+  renderer->SetPrepares(true);
+  Load("Red");
+  Screenshot();
+  PrepareAll();
+  EXPECT_EQ(renderer->spriteTextureCount(), 2);
+  Swap("Red", "HiddenRed");
+  for (long frame = 0; frame < 2 * Renderer::kIdleFrames; ++frame) Frame();
+  EXPECT_EQ(renderer->spriteTextureCount(), 2) << "nothing it could not give back is let go";
+}
+
+// A picture not drawn for a while (a situation played out, a panel closed) is let go and read
+// back from the disk when it shows again; one hidden for less keeps its texture.
+TEST_F(SpritePicturesTest, APictureNotDrawnForAWhileIsLetGoAndReadBack) {
+  renderer->SetPrepares(true);
+  Load("Red");
+  Screenshot();
+  PrepareAll();
+  Swap("Red", "HiddenRed");
+  for (long frame = 1; frame < Renderer::kIdleFrames; ++frame) Frame();
+  EXPECT_EQ(renderer->spriteTextureCount(), 2) << "red was drawn within the last frames";
+  Frame();
+  EXPECT_EQ(renderer->spriteTextureCount(), 1) << "red has not been drawn for " << Renderer::kIdleFrames << " frames";
+
+  PictureCache::ResetCounts();
+  Swap("HiddenRed", "Red");
+  const Picture shot = Screenshot();
+  EXPECT_TRUE(Near(shot.At(100, 150), 255, 0, 0)) << Describe(shot.At(100, 150));
+  EXPECT_EQ(PictureCache::counts().rasterised, 0);
+  EXPECT_EQ(PictureCache::counts().read, 1);
 }
 
 // Pictures follow the pixels they cover: twice the target's size, twice the raster; a quarter,
@@ -199,7 +259,7 @@ TEST_F(SpritePicturesTest, AWindowStandsInForAnUnpreparedPictureAtHalfSizeUnless
   EXPECT_TRUE(Near(first.At(100, 150), 255, 0, 0)) << Describe(first.At(100, 150));
   const RasterSize half = PictureSize::For(40, 40, 20, 20);
   EXPECT_TRUE(std::filesystem::exists(PictureCache::FileOf(red->contentHash(), half))) << "the half-size stand-in";
-  while (!renderer->preparer().empty()) renderer->PrepareQueued(1);
+  PrepareAll();
   EXPECT_EQ(KeptWidth(*red), 40);
 
   Load("Green");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SkeletonFixture.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/RenderFixture.h"
 
 using namespace engine;
@@ -121,6 +122,25 @@ TEST_F(SkeletonRenderTest, TheCharacterIsDrawnPosedInSlotOrder) {
   Picture raised = Screenshot();
   EXPECT_TRUE(Near(raised.At(180, 100), 240, 200, 160)) << "the raised arm " << Describe(raised.At(180, 100));
   EXPECT_TRUE(Near(raised.At(142, 140), 0, 0, 255)) << "no longer hanging " << Describe(raised.At(142, 140));
+}
+
+// Pictures of attachments that no slot shows (a skin not worn yet, a prop of a later
+// situation) wait on the disk; the one a slot shows is a texture before the first frame draws it.
+TEST_F(SkeletonRenderTest, OnlyTheAttachmentsSlotsShowArePreparedAsTextures) {
+  PictureCache::Open(folder / "cache");
+  renderer->SetPrepares(true);
+  Slot* hat = character->Skeleton()->FindSlot("hat");
+  ASSERT_NE(hat, nullptr);
+  const int hatName = hat->attachmentName;
+  for (bool worn : {true, false}) {
+    character->Skeleton()->SetAttachment(*hat, worn ? hatName : -1);
+    renderer->StartSceneUse();
+    character->ExpectPictures(*renderer, Camera::main());
+    renderer->DropUnusedPictures();
+    while (!renderer->preparer().empty()) renderer->PrepareQueued(1);
+    EXPECT_EQ(renderer->spriteTextureCount(), worn ? 1 : 0) << "hat worn: " << worn;
+  }
+  PictureCache::Close();
 }
 
 }  // namespace
