@@ -283,12 +283,18 @@ const Texture* Renderer::TextureFor(const Sprite& sprite, Vector2 drawnPixels) {
   if (want.empty()) return nullptr;
   const uint64_t content = sprite.contentHash();
   const SpriteTextures::Kept* kept = pictures_.Find(content);
-  if (!kept) return prepares_ ? MakeUnprepared(sprite, drawnPixels, want) : MakePicture(sprite, want);
+  if (!kept) {
+    ++madeOnTheSpot_;
+    return prepares_ ? MakeUnprepared(sprite, drawnPixels, want) : MakePicture(sprite, want);
+  }
   pictures_.MarkUsed(content);
   if (PictureSize::Covers(kept->size, want)) return kept->texture.get();
   const RasterSize larger = PictureSize::Union(kept->size, want);
   const std::weak_ptr<const Sprite> shared = sprite.weak_from_this();
-  if (!prepares_ || shared.expired() || !PictureSize::StandsIn(kept->size, larger)) return MakePicture(sprite, larger);
+  if (!prepares_ || shared.expired() || !PictureSize::StandsIn(kept->size, larger)) {
+    ++madeOnTheSpot_;
+    return MakePicture(sprite, larger);
+  }
   preparer_.Queue(shared, larger, true);
   return kept->texture.get();
 }
