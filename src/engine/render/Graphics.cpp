@@ -94,6 +94,7 @@ bool Graphics::StartReadying() {
   ExpectScenePictures();
   s.scenePicturesDue = true;
   if (s.renderer->preparer().empty()) return false;
+  s.renderer->preparer().LargestFirst();
   s.readyingUntil = Time::realtimeSinceStartup + kReadyingLimitSeconds;
   return true;
 }

@@ -36,6 +36,10 @@ void PicturePreparer::Clear() {
   queued_.clear();
 }
 
+void PicturePreparer::LargestFirst() {
+  std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.size.pixels() > b.size.pixels(); });
+}
+
 int PicturePreparer::Work(double budget, const Make& make) {
   const double start = clock_();
   int made = 0;

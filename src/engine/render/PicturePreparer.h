@@ -33,6 +33,11 @@ class PicturePreparer {
   // asked for first.
   void Queue(const std::weak_ptr<const Sprite>& sprite, const RasterSize& size, bool first = false);
   void Clear();
+  // Puts the largest pictures first (by pixels, which rasterising time follows). Work finishes
+  // the picture under way when the time runs out, so a call that may only start a small one
+  // late overruns its budget by little: when all of the queue is wanted soon, the longest
+  // call is then about the largest picture, or the budget and one picture no larger.
+  void LargestFirst();
   // Makes queued pictures in order while less than `budget` seconds have gone by since the call;
   // the picture under way when the time runs out is finished. Returns how many were made.
   int Work(double budget, const Make& make);
