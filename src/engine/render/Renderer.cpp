@@ -310,9 +310,9 @@ const Texture* Renderer::RasterTexture(const Sprite& sprite) {
   return pictures_.Replace(content, native, CreateTexture(sprite.rasterPixels()));
 }
 
-// A window's renderer meets a picture nothing prepared (the first frame of a first start, say):
-// one kept on disk is read at once; else a raster of half the size, a quarter of the drawing,
-// stands in, a touch soft, while the full one is prepared for the frames after.
+// A window's renderer meets a picture nothing prepared (the first frame of a run's first
+// scene, say): one kept on disk is read at once; else a raster of half the size, a quarter of
+// the drawing, stands in, a touch soft, while the full one is prepared for the frames after.
 const Texture* Renderer::MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want) {
   const std::weak_ptr<const Sprite> shared = sprite.weak_from_this();
   if (shared.expired()) return MakePicture(sprite, want);
