@@ -3,7 +3,8 @@
 // that is drawn every frame with pictures prepared ahead, as a window's is. Each frame's CPU
 // time is measured, drawing included: `max_ms` is the longest, `over_16ms` and `over_50ms`
 // count frames past a 60 Hz frame and past what a player sees as a stall. `level1_textures` and
-// `level1_texture_mb` are the most textures alive at once while level 1 plays. The cold run
+// `level1_texture_mb` are the most textures alive at once while level 1 plays;
+// `made_on_the_spot` counts pictures a frame had to make as it drew them. The cold run
 // starts with an empty picture cache; the cached one finds what a first run left.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -32,9 +33,11 @@ struct Run {
   int over50 = 0;
   int level1Textures = 0;
   double level1TextureMb = 0;
+  int madeOnTheSpot = 0;
   bool ok = false;
 
   void Count(double ms) {
+    if (const engine::Renderer* renderer = engine::Graphics::renderer()) madeOnTheSpot = renderer->madeOnTheSpot();
     ++frames;
     maxMs = std::max(maxMs, ms);
     over16 += ms > 1000.0 / 60.0;
@@ -89,6 +92,7 @@ void PlayLevelsDrawn(benchmark::State& state, bool cached) {
   state.counters["level1_texture_mb"] = run.level1TextureMb;
   state.counters["rasterised"] = engine::PictureCache::counts().rasterised;
   state.counters["read"] = engine::PictureCache::counts().read;
+  state.counters["made_on_the_spot"] = run.madeOnTheSpot;
   fs::remove_all(dataDir);
 }
 

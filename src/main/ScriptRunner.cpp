@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/render/Graphics.h"
 #include "main/FrameLoop.h"
 #include "main/LogHistory.h"
 
@@ -12,6 +13,12 @@ ScriptRunner::ScriptRunner(const Script& script, ScriptSession& session) : scrip
 }
 
 bool ScriptRunner::Frame() {
+  // Frames held while a loaded scene gets its pictures still show the scene before it: the
+  // script, like a player, meets the new scene once it is on screen.
+  if (engine::Graphics::HoldsFirstFrame() && !result_.done && !session_.frames.ended()) {
+    session_.frames.Step();
+    return true;
+  }
   while (!result_.done && line_ < script_.lines().size()) {
     StepResult step = RunLine();
     if (step.kind == StepResult::Kind::Failed) return Fail(step.why);

@@ -5,18 +5,33 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FramePhases.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Graphics.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 void Player::Frame(double step) {
-  Engine& engine = Engine::Instance();
-  Scheduler& scheduler = Scheduler::Instance();
+  if (Graphics::HoldsFirstFrame()) {
+    PlatformStep(step);
+    if (Graphics::ReadyLoadedScene()) return;
+  } else {
+    StartOfFrame(step);
+    if (Graphics::StartReadying()) return;
+  }
+  RestOfFrame();
+}
+
+void Player::StartOfFrame(double step) {
   Time::Advance(step);
   MainThreadQueue::Deliver();
   FramePhases::Run(FramePhase::Platform);
-  engine.RunStarts();
+  Engine::Instance().RunStarts();
+}
+
+void Player::RestOfFrame() {
+  Engine& engine = Engine::Instance();
+  Scheduler& scheduler = Scheduler::Instance();
   FramePhases::Run(FramePhase::UiEvents);
   engine.RunUpdates();
   scheduler.RunDueCalls();
@@ -31,11 +46,15 @@ void Player::Frame(double step) {
 }
 
 void Player::HeldFrame(double step) {
-  Time::realtimeSinceStartup += step;
   Time::unscaledDeltaTime = step;
+  PlatformStep(step);
+  FramePhases::Run(FramePhase::Render);
+}
+
+void Player::PlatformStep(double step) {
+  Time::realtimeSinceStartup += step;
   MainThreadQueue::Deliver();
   FramePhases::Run(FramePhase::Platform);
-  FramePhases::Run(FramePhase::Render);
 }
 
 void Player::FinishQuit() {

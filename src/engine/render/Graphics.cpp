@@ -12,6 +12,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenFrame.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ void Graphics::Install(std::unique_ptr<Renderer> renderer) {
   State& s = state();
   s.renderer = std::move(renderer);
   s.hook = FramePhases::Add(FramePhase::Render, [] { RenderStep(); });
-  s.sceneLoads = SceneManager::sceneLoaded().Subscribe([](const Scene&) { state().scenePicturesDue = true; });
+  s.sceneLoads = SceneManager::sceneLoaded().Subscribe([](const Scene&) { SceneLoaded(); });
   SyncScreenSize();
 }
 
@@ -48,6 +49,9 @@ void Graphics::Stop() {
   s.sceneLoads = 0;
   s.screenWidth = s.screenHeight = 0;
   s.scenePicturesDue = false;
+  s.readyingDue = false;
+  s.readyingUntil.reset();
+  s.shownFrame = false;
   s.renderer.reset();
 }
 
@@ -74,6 +78,36 @@ void Graphics::ExpectScenePictures() {
   target->DropUnusedPictures();
 }
 
+void Graphics::SceneLoaded() {
+  State& s = state();
+  s.scenePicturesDue = true;
+  s.readyingDue = s.renderer->prepares() && s.shownFrame && !CoveringLayer(s.layers);
+  s.readyingUntil.reset();
+}
+
+// Named after the scene's first Starts, which put its camera and panels where they begin; named
+// again when that frame is drawn, after its first Updates.
+bool Graphics::StartReadying() {
+  State& s = state();
+  if (!s.readyingDue) return false;
+  s.readyingDue = false;
+  ExpectScenePictures();
+  s.scenePicturesDue = true;
+  if (!s.renderer->preparer().texturesPending()) return false;
+  s.renderer->preparer().LargestFirst();
+  s.readyingUntil = Time::realtimeSinceStartup + kReadyingLimitSeconds;
+  return true;
+}
+
+bool Graphics::ReadyLoadedScene() {
+  State& s = state();
+  if (!s.readyingUntil) return false;
+  s.renderer->PrepareQueued(kReadyingSeconds);
+  if (!s.renderer->preparer().texturesPending() || Time::realtimeSinceStartup >= *s.readyingUntil - kClockTolerance)
+    s.readyingUntil.reset();
+  return s.readyingUntil.has_value();
+}
+
 void Graphics::ExpectPictures(Renderer& target, const Camera* camera, const GameObject& object) {
   for (const auto& component : object.components())
     if (const auto* user = dynamic_cast<const PictureUser*>(component.get())) user->ExpectPictures(target, camera);
@@ -90,6 +124,7 @@ void Graphics::RenderStep() {
   if (target->FinishFrame(target->screenshotRequested())) {
     target->SaveRequestedScreenshots();
     target->Present();
+    state().shownFrame = true;
   }
   // A screen that stands still still gets the pictures of what comes next made.
   if (target->prepares()) target->PrepareQueued(kPrepareSeconds);

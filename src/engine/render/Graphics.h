@@ -31,6 +31,17 @@ class Renderer;
 // scene's first Starts and Updates, which put its camera and panels where they begin. In a
 // window the step then prepares queued pictures for a few milliseconds after showing the
 // frame, while the frame waits for its turn anyway.
+//
+// A scene loaded in plain sight (the Gameplay scene at the end of the loading bar: a frame is
+// on screen and nothing covers it) has its pictures made before its first frame is drawn, so
+// that frame waits on none. The frame is held after its Starts (Player), which put the
+// scene's camera and panels where they begin: its picture users name their pictures then, and
+// each call of the held frame makes them for kReadyingSeconds, until those it shows are made
+// (the hidden ones, for the disk, come after as usual). The window meanwhile keeps showing the
+// last frame before the load, and nothing of the new scene has moved yet: its Updates,
+// routines and tweens run once the pictures are made. A scene
+// loaded behind a cover (a fade) has its pictures made while the cover holds instead. Only a
+// renderer that prepares holds frames, so headless runs keep their frames.
 class Graphics {
  public:
   // Layer orders: the world is drawn before every layer; UI canvases draw at kUiLayer plus their
@@ -40,6 +51,11 @@ class Graphics {
   // Seconds of picture preparing a window's frame takes at most (beyond the one picture under
   // way): well inside a 60 Hz frame next to what drawing it costs.
   static constexpr double kPrepareSeconds = 0.004;
+  // A held frame draws nothing, so it can give most of a 60 Hz frame to making pictures.
+  static constexpr double kReadyingSeconds = 0.010;
+  // Real seconds a loaded scene's frames are held at most: on a slow machine the scene starts
+  // then, and what is not made yet is made as it is drawn.
+  static constexpr double kReadyingLimitSeconds = 1.0;
 
   // Starts drawing offscreen at that size, or into the window. Screen::width and height
   // become the target's size. Replaces a renderer already running.
@@ -58,6 +74,15 @@ class Graphics {
   static void ExpectScenePictures();
   // Draws the current state now: background, world, layers. Does not present.
   static void RenderFrame();
+  // After the Starts of the first frame of a scene loaded in plain sight: names its pictures
+  // and says whether the frame is to be held while they are made.
+  static bool StartReadying();
+  // Makes them for one call of the held frame; false once they are made, or the frame has been
+  // held for kReadyingLimitSeconds.
+  static bool ReadyLoadedScene();
+  // Whether a loaded scene's first frame is held for its pictures: the screen still shows the
+  // frame before the load, so input and scripts are not meant for the new scene yet.
+  static bool HoldsFirstFrame() { return state().readyingUntil.has_value(); }
 
   // Returns an id for RemoveLayer. Layers of equal order draw in the order they were added.
   // `covers` (optional) says whether the layer hides the whole screen frame now: the world and
@@ -82,11 +107,15 @@ class Graphics {
     int screenWidth = 0;
     int screenHeight = 0;
     bool scenePicturesDue = false;
+    bool readyingDue = false;             // a scene loaded in plain sight has not started yet
+    std::optional<double> readyingUntil;  // Time::realtimeSinceStartup the hold ends by
+    bool shownFrame = false;              // the first scene of a run has nothing on screen to hold
     int nextLayerId = 1;
     std::vector<Layer> layers;
   };
   static State& state();
   static void Install(std::unique_ptr<Renderer> renderer);
+  static void SceneLoaded();
   static void RenderStep();
   static void DrawWorld(Renderer& renderer, const Camera& camera);
   // The index of the highest layer that covers the screen, if one does.

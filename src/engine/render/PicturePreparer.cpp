@@ -38,6 +38,17 @@ void PicturePreparer::Clear() {
   queued_.clear();
 }
 
+void PicturePreparer::LargestFirst() {
+  std::stable_sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
+    if (a.keep != b.keep) return a.keep == Keep::Texture;
+    return a.size.pixels() > b.size.pixels();
+  });
+}
+
+bool PicturePreparer::texturesPending() const {
+  return std::any_of(jobs_.begin(), jobs_.end(), [](const Job& job) { return job.keep == Keep::Texture; });
+}
+
 int PicturePreparer::Work(double budget, const Make& make) {
   const double start = clock_();
   int made = 0;

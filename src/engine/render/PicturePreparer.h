@@ -37,6 +37,14 @@ class PicturePreparer {
   // asked for first.
   void Queue(const std::weak_ptr<const Sprite>& sprite, const RasterSize& size, bool first = false, Keep keep = Keep::Texture);
   void Clear();
+  // Puts the pictures to become textures first (those the scenes show), and among them and
+  // among the rest the largest first (by pixels, which rasterising time follows). Work finishes
+  // the picture under way when the time runs out, so a call that may only start a small one
+  // late overruns its budget by little: when all of the queue is wanted soon, the longest
+  // call is then about the largest picture, or the budget and one picture no larger.
+  void LargestFirst();
+  // Whether a picture to become a texture is still queued.
+  bool texturesPending() const;
   // Makes queued pictures in order while less than `budget` seconds have gone by since the call;
   // the picture under way when the time runs out is finished. Returns how many were made.
   int Work(double budget, const Make& make);

@@ -405,12 +405,18 @@ const Texture* Renderer::VectorTexture(const Sprite& sprite, Vector2 drawnPixels
   if (want.empty()) return nullptr;
   const uint64_t content = sprite.contentHash();
   const SpriteTextures::Kept* kept = pictures_.Find(content);
-  if (!kept) return prepares_ ? MakeUnprepared(sprite, drawnPixels, want) : MakePicture(sprite, want);
+  if (!kept) {
+    ++madeOnTheSpot_;
+    return prepares_ ? MakeUnprepared(sprite, drawnPixels, want) : MakePicture(sprite, want);
+  }
   pictures_.MarkUsed(content);
   if (PictureSize::Covers(kept->size, want)) return kept->texture.get();
   const RasterSize larger = PictureSize::Grown(kept->size, sprite.width(), sprite.height(), drawnPixels.x, drawnPixels.y);
   const std::weak_ptr<const Sprite> shared = sprite.weak_from_this();
-  if (!prepares_ || shared.expired() || !PictureSize::StandsIn(kept->size, larger)) return MakePicture(sprite, larger);
+  if (!prepares_ || shared.expired() || !PictureSize::StandsIn(kept->size, larger)) {
+    ++madeOnTheSpot_;
+    return MakePicture(sprite, larger);
+  }
   preparer_.Queue(shared, larger, true);
   return kept->texture.get();
 }
@@ -427,9 +433,9 @@ const Texture* Renderer::RasterTexture(const Sprite& sprite) {
 }
 
 // A window's renderer meets a picture it holds no texture for: one shelved on the disk, or kept
-// there at this size, is read at once; else (the first frame of a first start, say) a raster of
-// half the size, a quarter of the drawing, stands in, a touch soft, while the full one is
-// prepared for the frames after.
+// there at this size, is read at once; else (the first frame of a run's first scene, say) a
+// raster of half the size, a quarter of the drawing, stands in, a touch soft, while the full one
+// is prepared for the frames after.
 const Texture* Renderer::MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want) {
   const std::weak_ptr<const Sprite> shared = sprite.weak_from_this();
   if (shared.expired()) return MakePicture(sprite, want);

@@ -120,6 +120,9 @@ class Renderer {
   void SetPrepares(bool prepares);
   PicturePreparer& preparer() { return preparer_; }
   int spriteTextureCount() const { return pictures_.count(); }
+  // Vector pictures made while drawing, because nothing had made them ahead (or not near the
+  // size drawn): each one a frame waits for.
+  int madeOnTheSpot() const { return madeOnTheSpot_; }
 
   // Asks for a PNG of the next rendered frame; the frame's render step writes it. Headless, a
   // frame is only drawn when a screenshot has been asked for.
@@ -170,6 +173,7 @@ class Renderer {
   PicturePreparer preparer_;
   bool prepares_ = false;
   long pictureFrame_ = 0;  // frames seen by LetGoIdlePictures
+  int madeOnTheSpot_ = 0;
   std::vector<std::string> pendingScreenshots_;
   bool recording_ = false;
   bool shownValid_ = false;

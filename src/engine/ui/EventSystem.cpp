@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/app/Player.h"
 #include "engine/app/Window.h"
 #include "engine/core/FramePhases.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
@@ -41,10 +43,14 @@ void EventSystem::ListenToWindow() {
   if (!window || window == window_) return;
   window_ = window;
   window->onEvent.Subscribe([this, generation = generation_](const SDL_Event& event) {
-    if (generation != generation_) return;
+    if (generation != generation_ || AimsAtSceneBeforeLoad()) return;
     if (auto input = PointerInput::FromSdl(event)) Queue(*input);
   });
 }
+
+// While a loaded scene's frames are held for its pictures the window still shows the scene
+// before it: a touch then is not meant for the new one (a full-screen advert takes its own).
+bool EventSystem::AimsAtSceneBeforeLoad() { return Graphics::HoldsFirstFrame() && !Player::framesHeld; }
 
 void EventSystem::Reset() {
   queue_.clear();

@@ -80,6 +80,7 @@ class EventSystem {
 
   EventSystem() = default;
   void ListenToWindow();
+  static bool AimsAtSceneBeforeLoad();
   void Press(const PointerInput& input);
   void Move(const PointerInput& input);
   void Release(const PointerInput& input);

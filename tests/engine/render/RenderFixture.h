@@ -68,11 +68,13 @@ class RenderFixture : public EngineFixture {
     EngineFixture::TearDown();
   }
 
-  // Runs one frame that takes a screenshot, and reads it back.
+  // Runs the frame that takes a screenshot (the next one drawn: a loaded scene's first frame
+  // may be held while its pictures are made), and reads it back.
   Picture Screenshot() {
     const std::string file = (folder / ("shot" + std::to_string(shots_++) + ".png")).string();
     renderer->RequestScreenshot(file);
-    Frame();
+    do Frame();
+    while (renderer->screenshotRequested());
     return Picture(file);
   }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,10 +36,9 @@ class PicturePreparerTest : public ::testing::Test {
 
 TEST_F(PicturePreparerTest, EachFrameMakesPicturesOnlyWithinItsBudget) {
   std::vector<std::shared_ptr<const Sprite>> sprites;
-  for (int i = 0; i < 5; ++i) {
-    std::string name = "S";
-    name += std::to_string(i);
-    sprites.push_back(Square(name, i));
+  int shade = 0;
+  for (const char* name : {"S0", "S1", "S2", "S3", "S4"}) {
+    sprites.push_back(Square(name, shade++));
     preparer.Queue(sprites.back(), {100, 100, 1, 1});
   }
   EXPECT_EQ(Work(0.004), 2) << "the picture under way when the time runs out is finished";
@@ -63,6 +63,34 @@ TEST_F(PicturePreparerTest, OneJobAContentAtTheSizeCoveringEveryAskAndStandInsFi
   Work(1);
   EXPECT_EQ(made, (std::vector<std::string>{"DrawnNow", "Background"}));
   EXPECT_EQ(widths, (std::vector<int>{200, 141}));
+}
+
+// Before a scene's first frame all of its queue is wanted at once: made largest first, no call
+// runs on long past its budget with a big picture begun late.
+TEST_F(PicturePreparerTest, LargestFirstKeepsEveryCallWithinTheLargestPicture) {
+  std::vector<std::shared_ptr<const Sprite>> sprites;
+  int shade = 0;
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
+    sprites.push_back(Square(name, shade++));
+    preparer.Queue(sprites.back(), {100, 100, 1, 1});
+  }
+  sprites.push_back(Square("Big", shade));
+  preparer.Queue(sprites.back(), {300, 300, 3, 3});
+  preparer.LargestFirst();
+
+  constexpr double kSecondsAPixel = 3e-7;  // 3 ms for 100 x 100, 27 ms for 300 x 300
+  double longest = 0;
+  while (!preparer.empty()) {
+    const double start = now;
+    preparer.Work(0.010, [this](const Sprite& sprite, const RasterSize& size, PicturePreparer::Keep) {
+      made.push_back(sprite.name());
+      now += static_cast<double>(size.pixels()) * kSecondsAPixel;
+    });
+    longest = std::max(longest, now - start);
+  }
+  EXPECT_EQ(made.size(), 7u);
+  EXPECT_EQ(made.front(), "Big");
+  EXPECT_NEAR(longest, 0.027, 1e-9) << "begun last, the big one would make a call of 33 ms";
 }
 
 }  // namespace

@@ -249,12 +249,12 @@ TEST_F(SpritePicturesTest, APictureOutgrownWithinAFrameStillDrawsItsFirstUse) {
   EXPECT_EQ(KeptWidth(*red), 80);
 }
 
-// What nothing prepared (the first frame of a first start) a window draws at once from a raster
-// of half the size, a quarter of the work, and prepares in full for the frames after; a picture
-// kept on disk needs no stand-in.
+// What nothing prepared (the first frame of a run's first scene, built before anything is on
+// screen) a window draws at once from a raster of half the size, a quarter of the work, and
+// prepares in full for the frames after; a picture kept on disk needs no stand-in.
 TEST_F(SpritePicturesTest, AWindowStandsInForAnUnpreparedPictureAtHalfSizeUnlessItIsOnDisk) {
   renderer->SetPrepares(true);
-  Load("Red");
+  SceneManager::LoadScene("Red");
   const Picture first = Screenshot();
   EXPECT_TRUE(Near(first.At(100, 150), 255, 0, 0)) << Describe(first.At(100, 150));
   const RasterSize half = PictureSize::For(40, 40, 20, 20);
