@@ -17,19 +17,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/app/Application.h"
-#include "engine/app/MainThreadQueue.h"
-#include "engine/app/Player.h"
+#include "engine/app/RunState.h"
 #include "engine/app/Window.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/RendererChoice.h"
-#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "main/Program.h"
+#include "minimal/MinimalWindow.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/standin/StandIns.h"
 
@@ -58,28 +51,9 @@ bool HasDisplay(benchmark::State& state) {
   return false;
 }
 
-// The renderer the game opens of that kind: the software one on the window's plain framebuffer.
-SDL_Renderer* MinimalRenderer(SDL_Window* window, int64_t kind) {
-  return kind == 2 ? engine::RendererChoice::OpenSoftware(window) : engine::RendererChoice::OpenAccelerated(window);
-}
-
-SDL_Window* MinimalWindow() {
-  return SDL_CreateWindow("StoryPick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, engine::Window::kWidth,
-                          engine::Window::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-}
-
 // What a run of the game leaves in the engine's statics, cleared so that every run starts cold.
 void ResetGame() {
-  engine::Engine::Instance().Reset();
-  engine::SceneManager::ClearRegistrations();
-  engine::Templates::ClearRegistrations();
-  engine::MainThreadQueue::Clear();
-  engine::Application::Reset();
-  engine::Player::framesHeld = false;
-  engine::Time::Reset();
-  engine::Clock::Reset();
-  engine::PlayerPrefs::Close();
-  engine::Resources::ClearCache();
+  engine::RunState::Clear();
   sdk::Analytics::Reset();
   sdk::StandIns::Reset();
 }
@@ -135,8 +109,8 @@ void BM_MinimalFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_Window* window = MinimalWindow();
-    SDL_Renderer* renderer = MinimalRenderer(window, state.range(0));
+    SDL_Window* window = minimal::OpenWindow();
+    SDL_Renderer* renderer = minimal::OpenRenderer(window, state.range(0) == 2);
     SDL_SetRenderDrawColor(renderer, 255, 214, 224, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
@@ -174,10 +148,9 @@ void BM_MinimalTextureFrames(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   constexpr int kFrames = 300;
   SDL_InitSubSystem(SDL_INIT_VIDEO);
-  SDL_Window* window = MinimalWindow();
-  SDL_Renderer* renderer = MinimalRenderer(window, state.range(0));
-  SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           engine::Window::kWidth, engine::Window::kHeight);
+  SDL_Window* window = minimal::OpenWindow();
+  SDL_Renderer* renderer = minimal::OpenRenderer(window, state.range(0) == 2);
+  SDL_Texture* picture = minimal::WindowPicture(renderer);
   for (auto _ : state) {
     FrameMeter meter;
     meter.Start();

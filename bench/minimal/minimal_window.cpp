@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/app/Window.h"
-#include "engine/render/RendererChoice.h"
+#include "MinimalWindow.h"
 
 int main(int argc, char** argv) {
   const std::string kind = argc > 1 ? argv[1] : "gl";
@@ -16,13 +15,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("StoryPick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        engine::Window::kWidth, engine::Window::kHeight, SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = kind == "gl" ? engine::RendererChoice::OpenAccelerated(window)
-                                        : engine::RendererChoice::OpenSoftware(window);
-  if (!window || !renderer) return 1;
-  SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           engine::Window::kWidth, engine::Window::kHeight);
+  SDL_Window* window = minimal::OpenWindow();
+  SDL_Renderer* renderer = window ? minimal::OpenRenderer(window, kind == "software") : nullptr;
+  if (!renderer) return 1;
+  SDL_Texture* picture = minimal::WindowPicture(renderer);
   for (int frame = 0; frame < 300; ++frame) {
     SDL_PumpEvents();
     SDL_RenderCopy(renderer, picture, nullptr, nullptr);

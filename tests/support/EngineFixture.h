@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/MainThreadQueue.h"
 #include "engine/app/Player.h"
+#include "engine/app/RunState.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -37,18 +38,7 @@ class EngineFixture : public ::testing::Test {
     engine::Debug::RemoveSink(sink_);
     ResetAll();
   }
-  static void ResetAll() {
-    engine::Engine::Instance().Reset();
-    engine::SceneManager::ClearRegistrations();
-    engine::Templates::ClearRegistrations();
-    engine::MainThreadQueue::Clear();
-    engine::Application::Reset();
-    engine::Player::framesHeld = false;
-    engine::Time::Reset();
-    engine::Clock::Reset();
-    engine::PlayerPrefs::Close();  // each test starts from an empty in-memory store
-    engine::Resources::ClearCache();
-  }
+  static void ResetAll() { engine::RunState::Clear(); }
 
   void Frame() { engine::Player::Frame(kStep); }
   void Frames(int count) {

@@ -12,6 +12,16 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
   return a.x == b.x && a.y == b.y && a.color == b.color && a.u == b.u && a.v == b.v;
 }
 
+ScreenRect Extent(const Mesh& mesh) {
+  if (mesh.vertices.empty()) return {};
+  float minX = mesh.vertices[0].x, maxX = minX, minY = mesh.vertices[0].y, maxY = minY;
+  for (const Vertex& vertex : mesh.vertices) {
+    minX = std::min(minX, vertex.x), maxX = std::max(maxX, vertex.x);
+    minY = std::min(minY, vertex.y), maxY = std::max(maxY, vertex.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
 }  // namespace
 
 bool DrawList::Same(const Step& a, const Step& b) {
@@ -48,6 +58,7 @@ void DrawList::AddMesh(const Mesh& mesh, const Texture* texture) {
   Step& step = Next(Kind::Mesh);
   step.mesh.vertices.assign(mesh.vertices.begin(), mesh.vertices.end());
   step.mesh.indices.assign(mesh.indices.begin(), mesh.indices.end());
+  step.bounds = Extent(mesh);
   step.texture = texture;
   step.textureSerial = texture ? texture->serial() : 0;
 }

@@ -26,6 +26,7 @@ class DrawList {
     Color color;                     // Clear
     std::optional<ScreenRect> clip;  // Clip: none draws everywhere again
     Mesh mesh;                       // Mesh, in target pixels
+    ScreenRect bounds;               // Mesh: its vertices' extent
     const Texture* texture = nullptr;
     uint64_t textureSerial = 0;
   };

@@ -74,14 +74,9 @@ std::optional<std::vector<PixelBox>> FrameDamage::Between(const DrawList& shown,
 
 PixelBox FrameDamage::Around(const DrawList::Step& step) {
   if (step.mesh.vertices.empty()) return {};
-  float minX = step.mesh.vertices[0].x, maxX = minX, minY = step.mesh.vertices[0].y, maxY = minY;
-  for (const Vertex& vertex : step.mesh.vertices) {
-    minX = std::min(minX, vertex.x), maxX = std::max(maxX, vertex.x);
-    minY = std::min(minY, vertex.y), maxY = std::max(maxY, vertex.y);
-  }
   const auto low = [](float value) { return static_cast<int>(std::floor(std::clamp(value, -kFar, kFar))) - 1; };
   const auto high = [](float value) { return static_cast<int>(std::ceil(std::clamp(value, -kFar, kFar))) + 1; };
-  return {low(minX), low(minY), high(maxX), high(maxY)};
+  return {low(step.bounds.x), low(step.bounds.y), high(step.bounds.xMax()), high(step.bounds.yMax())};
 }
 
 void FrameDamage::Add(std::vector<PixelBox>& boxes, PixelBox box) {

@@ -35,7 +35,7 @@ class FrameDamage {
   // everywhere, or when `next` does not start by clearing the target.
   static std::optional<std::vector<PixelBox>> Between(const DrawList& shown, const DrawList& next);
 
-  // The pixels a mesh step may touch: its vertices' bounds, widened to whole pixels and one more
+  // The pixels a mesh step may touch: its vertices' extent, widened to whole pixels and one more
   // (the renderer drops fractions of a copied rectangle's corner).
   static PixelBox Around(const DrawList::Step& step);
   // Adds the box to the set, merging it into a box it overlaps, and the pair that grows least

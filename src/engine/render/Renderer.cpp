@@ -267,16 +267,20 @@ void Renderer::DrawWithin(const PixelBox& box) {
 
 // What a clear does inside the area: every pixel replaced, whatever the clip.
 void Renderer::FillWithin(const SDL_Rect& area, Color color) {
-  const SDL_Color c = ToSdl(color);
   SDL_Rect clip;
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
   SDL_RenderGetClipRect(renderer_, &clip);
-  SDL_RenderSetClipRect(renderer_, &area);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(renderer_, &area);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  FillPixels(area, ToSdl(color), SDL_BLENDMODE_NONE);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+}
+
+void Renderer::FillPixels(const SDL_Rect& pixels, SDL_Color color, SDL_BlendMode blend) {
+  if (pixels.w <= 0 || pixels.h <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_, &pixels);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Draw(const DrawList::Step& step) {
@@ -316,12 +320,9 @@ bool Renderer::FillPlainRect(const Mesh& mesh) {
   const int left = static_cast<int>(std::lround(rect->dst.x)), top = static_cast<int>(std::lround(rect->dst.y));
   const SDL_Rect pixels{left, top, static_cast<int>(std::lround(rect->dst.x + rect->dst.w)) - left,
                         static_cast<int>(std::lround(rect->dst.y + rect->dst.h)) - top};
-  const SDL_Color c = ToSdl(rect->color);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const SDL_Color color = ToSdl(rect->color);
   // Opaque, blending is replacing, which the renderer does many times faster.
-  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (pixels.w > 0 && pixels.h > 0) SDL_RenderFillRect(renderer_, &pixels);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  FillPixels(pixels, color, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return true;
 }
 

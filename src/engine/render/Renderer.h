@@ -21,7 +21,6 @@
 #include "engine/render/SurfacePtr.h"
 #include "engine/render/Texture.h"
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -150,6 +149,8 @@ class Renderer {
   bool keepsPixels() const { return stretch_ != nullptr; }
   void DrawWithin(const PixelBox& box);
   void FillWithin(const SDL_Rect& area, Color color);
+  // Fills whole pixels with the colour, blended so, inside the clip.
+  void FillPixels(const SDL_Rect& pixels, SDL_Color color, SDL_BlendMode blend);
   static SDL_Rect PixelClip(const ScreenRect& clip);
   bool CopyRect(const Mesh& mesh, const Texture& texture);
   bool FillPlainRect(const Mesh& mesh);
