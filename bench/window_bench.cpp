@@ -15,11 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/app/RunState.h"
 #include "engine/app/Window.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
 #include "main/Program.h"
 #include "minimal/MinimalWindow.h"
@@ -122,25 +124,49 @@ void BM_MinimalFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimalFirstFrame)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The game from its start to its first frame on screen, the loading scene's, in a cold engine.
+// The game from its start to its first frame on screen, the loading scene's, in a cold engine:
+// the clock stops when that frame is presented. The second argument 0 is a first start, in a
+// new data folder; 1 a later start, in a folder kept from run to run (the first such run makes
+// it, untimed), with the preferences and the cache of pictures a start leaves. Run each in a
+// process of its own: SDL's video opens slower the second time in a process.
+double TimeToFirstFrame(const game::Options& options, benchmark::State& state) {
+  ResetGame();
+  const Clock::time_point start = Clock::now();
+  std::optional<double> shown;
+  game::Program program(options);
+  if (!program.Start()) {
+    state.SkipWithError("the game did not start");
+    return 0;
+  }
+  const int watch = engine::Graphics::presented().Subscribe([&] {
+    if (!shown) shown = MillisecondsSince(start);
+  });
+  while (!shown && program.Frame()) {
+  }
+  engine::Graphics::presented().Unsubscribe(watch);
+  return shown.value_or(MillisecondsSince(start));
+}
+
 void BM_GameFirstFrame(benchmark::State& state) {
   if (!HasDisplay(state)) return;
+  const bool later = state.range(1) == 1;
+  game::Options options = GameOptions(state.range(0), {});
+  if (later) {
+    std::filesystem::remove_all(options.dataDir);
+    options.dataDir = std::filesystem::temp_directory_path() / "storypick-bench-later-start";
+  }
   for (auto _ : state) {
-    ResetGame();
-    const Clock::time_point start = Clock::now();
-    {
-      game::Program program(GameOptions(state.range(0), {}));
-      if (!program.Start()) {
-        state.SkipWithError("the game did not start");
-        return;
-      }
-      program.Frame();
-      state.SetIterationTime(MillisecondsSince(start) / 1000);
+    if (later && !std::filesystem::exists(options.dataDir)) {
+      state.PauseTiming();
+      TimeToFirstFrame(options, state);
+      state.ResumeTiming();
     }
+    state.SetIterationTime(TimeToFirstFrame(options, state) / 1000);
   }
   ResetGame();
+  if (!later) std::filesystem::remove_all(options.dataDir);
 }
-BENCHMARK(BM_GameFirstFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFirstFrame)->ArgsProduct({{0, 1, 2}, {0, 1}})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The least a program does to show a full-window picture each frame at 60 a second: one
 // texture copied over the window, presented, the rest of the frame slept.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/render/RendererChoice.h"
 
 struct SDL_Window;
@@ -64,6 +65,8 @@ class Graphics {
   // Ends drawing and frees the renderer (layers stay registered).
   static void Stop();
   static Renderer* renderer();
+  // Raised after each frame is presented (benchmarks time the first frame a player sees by it).
+  static Event<>& presented() { return state().presented; }
 
   // Keeps Screen::width and height equal to the target's size (after a window resize); a new
   // size has the loaded scenes name their pictures again, at their new sizes, before the next
@@ -112,6 +115,7 @@ class Graphics {
     bool shownFrame = false;              // the first scene of a run has nothing on screen to hold
     int nextLayerId = 1;
     std::vector<Layer> layers;
+    Event<> presented;
   };
   static State& state();
   static void Install(std::unique_ptr<Renderer> renderer);

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/scenes/AdsObjects.h"
+#include "game/scenes/BuildAfterFirstFrame.h"
 #include "game/scenes/MenuParts.h"
 #include "game/scenes/TransitionPanels.h"
 #include "game/scenes/UiParts.h"
@@ -39,8 +40,10 @@ void LoadingScene::BuildAppObjects() {
   app->AddComponent<GameManager>();
   AdsObjects::AddToAppObject(app);
   AdsObjects::BuildAdsObject();
-  TransitionPanels::Build();
   BuildSound();
+  // The level-complete card and the fades are first needed when the bar is full; their
+  // drawings are the largest the loading scene reads.
+  app->AddComponent<BuildAfterFirstFrame>()->build = [] { TransitionPanels::Build(); };
 }
 
 // The music streams from its file, started by the sound manager after the first frame; the
