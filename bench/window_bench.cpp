@@ -126,9 +126,10 @@ BENCHMARK(BM_MinimalFirstFrame)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)-
 
 // The game from its start to its first frame on screen, the loading scene's, in a cold engine:
 // the clock stops when that frame is presented. The second argument 0 is a first start, in a
-// new data folder; 1 a later start, in a folder kept from run to run (the first such run makes
-// it, untimed), with the preferences and the cache of pictures a start leaves. Run each in a
-// process of its own: SDL's video opens slower the second time in a process.
+// new data folder; 1 a later start, in a folder kept from run to run, with the preferences and
+// the cache of pictures a start leaves (the first such run plays one start, untimed, into the
+// first level to make it). Run each in a process of its own: SDL's video opens slower the
+// second time in a process.
 double TimeToFirstFrame(const game::Options& options, benchmark::State& state) {
   ResetGame();
   const Clock::time_point start = Clock::now();
@@ -147,6 +148,22 @@ double TimeToFirstFrame(const game::Options& options, benchmark::State& state) {
   return shown.value_or(MillisecondsSince(start));
 }
 
+// A start that plays into the first level, as a player's does, and leaves its data folder.
+void StartIntoLevel(game::Options options, benchmark::State& state) {
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("storypick-bench-start-" + std::to_string(getpid()) + ".script");
+  std::ofstream(script) << "wait-until scene Gameplay\nwait 1\n";
+  options.script = script.string();
+  ResetGame();
+  {
+    game::Program program(options);
+    if (!program.Start()) state.SkipWithError("the game did not start");
+    while (program.Frame()) {
+    }
+  }
+  std::filesystem::remove(script);
+}
+
 void BM_GameFirstFrame(benchmark::State& state) {
   if (!HasDisplay(state)) return;
   const bool later = state.range(1) == 1;
@@ -158,7 +175,7 @@ void BM_GameFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     if (later && !std::filesystem::exists(options.dataDir)) {
       state.PauseTiming();
-      TimeToFirstFrame(options, state);
+      StartIntoLevel(options, state);
       state.ResumeTiming();
     }
     state.SetIterationTime(TimeToFirstFrame(options, state) / 1000);
