@@ -1,5 +1,6 @@
 #include "game/ads/AdsSettings.h"
 
+#include <map>
 #include <regex>
 
 #include "engine/assets/Resources.h"
@@ -46,6 +47,15 @@ const Form kForms[] = {
     {"reward_id", &AdsSettings::reward_id, kMobileUnit, kMobileUnitForm, "mobile-pub-0000000000000000/9000000002"},
 };
 
+// Each form is compiled once a run: compiling takes far longer than matching, and the settings
+// are checked on the way to the first frame.
+bool Matches(const std::string& value, const char* pattern) {
+  static std::map<const char*, std::regex> compiled;
+  auto found = compiled.find(pattern);
+  if (found == compiled.end()) found = compiled.emplace(pattern, std::regex(pattern)).first;
+  return std::regex_match(value, found->second);
+}
+
 }  // namespace
 
 AdsSettings AdsSettings::Get() {
@@ -70,7 +80,7 @@ std::string AdsSettings::FirstMisfit() const {
 std::vector<std::string> AdsSettings::Misfits() const {
   std::vector<std::string> misfits;
   for (const Form& form : kForms)
-    if (!std::regex_match(this->*form.member, std::regex(form.pattern)))
+    if (!Matches(this->*form.member, form.pattern))
       misfits.push_back(std::string("field '") + form.field + "' is not " + form.described);
   return misfits;
 }
