@@ -171,9 +171,12 @@ bool Program::FindAssets() {
 
 bool Program::Prepare() {
   // The log first, so that it tells which renderer the window draws with; then the window, and
-  // only then what the first frame needs besides.
-  if (!FindAssets() || !LoadScript() || !OpenDataDir() || !OpenWindow()) return false;
-  engine::PlayerPrefs::Open(options_.dataDir);
+  // only then what the first frame needs besides. The preferences are read while the window
+  // opens.
+  if (!FindAssets() || !LoadScript() || !OpenDataDir()) return false;
+  engine::PrefsReading prefs(options_.dataDir);
+  if (!OpenWindow()) return false;
+  engine::PlayerPrefs::Open(std::move(prefs));
   engine::Resources::SetRoot(options_.assets);
   if (std::string error; !StandInSetup::Start(options_, error)) {
     Complain(error);

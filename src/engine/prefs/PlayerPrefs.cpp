@@ -38,12 +38,12 @@ void ReportUnreadableRows(const std::filesystem::path& file, int rows) {
 
 }  // namespace
 
-void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
+void PlayerPrefs::Open(const std::filesystem::path& dataDir) { Open(PrefsReading(dataDir)); }
+
+void PlayerPrefs::Open(PrefsReading reading) {
   Close();
-  std::error_code failure;
-  std::filesystem::create_directories(dataDir, failure);
-  const std::filesystem::path file = dataDir / kFileName;
-  auto opening = PrefsStore::Open(file);
+  const std::filesystem::path file = reading.file();
+  auto opening = reading.Take();
   ReportUnreadableRows(file, opening.unreadableRows);
   Prefs& prefs = State();
   prefs.entries = std::move(opening.entries);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/prefs/PrefsReading.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ class PlayerPrefs {
   // `prefs.sqlite3.corrupt-<UTC time>`, never overwritten, and play starts from empty. A file
   // that can be read but takes no writes is played from, its changes kept in memory.
   static void Open(const std::filesystem::path& dataDir);
+  // The same with a file being read meanwhile (PrefsReading), taken now.
+  static void Open(PrefsReading reading);
   // Tries once more to save what waits in memory, closes the file and forgets every value;
   // back to memory only.
   static void Close();
