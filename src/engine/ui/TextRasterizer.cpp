@@ -27,11 +27,10 @@ SDL_Surface* TextRasterizer::RenderLines(const Font& font, const std::string& te
   // The outline widens every line by twice its width; wrapping leaves room for it so both passes
   // break their lines at the same words.
   const int wrapWidth = style.wrapWidth > 0 ? style.wrapWidth + 2 * outline : 0;
+  // Blended text comes in the format textures are made in (ARGB8888), so it goes up as it is.
   SDL_Surface* lines = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), fill, static_cast<Uint32>(wrapWidth));
-  SDL_Surface* rgba = lines ? SDL_ConvertSurfaceFormat(lines, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (lines) SDL_FreeSurface(lines);
-  if (!rgba) Debug::LogError("text \"" + text + "\": " + TTF_GetError());
-  return rgba;
+  if (!lines) Debug::LogError("text \"" + text + "\": " + TTF_GetError());
+  return lines;
 }
 
 SDL_Surface* TextRasterizer::Render(const Font& font, const std::string& text, const LabelStyle& style) {

@@ -25,7 +25,7 @@ struct LabelStyle {
 
 class TextRasterizer {
  public:
-  // The text as RGBA pixels (the caller frees them), or null with an error line.
+  // The text as ARGB8888 pixels (the caller frees them), or null with an error line.
   static SDL_Surface* Render(const Font& font, const std::string& text, const LabelStyle& style);
 
  private:
