@@ -21,6 +21,8 @@ constexpr char kMagic[4] = {'S', 'P', 'I', 'C'};
 // The layout of a picture file; goes up when it changes.
 constexpr uint32_t kFormat = 1;
 constexpr const char* kExtension = ".pic";
+// A label is at most this many pixels wide or high: a header that says more is not a label's.
+constexpr uint32_t kLongestLabelSide = 16384;
 
 // Written and read as it lies in memory: every machine the game runs on is little-endian.
 struct Header {
@@ -64,6 +66,17 @@ SurfacePtr NewRaster(const RasterSize& size) {
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
+// The pixels after a header that matched: all of them, nothing after, summing to its checksum.
+SurfacePtr ReadPixels(std::FILE* in, const Header& header) {
+  const RasterSize size{static_cast<int>(header.width), static_cast<int>(header.height)};
+  SurfacePtr pixels = NewRaster(size);
+  // A raster's rows are packed (4 bytes a pixel, pitch = width * 4), so the pixels are one block.
+  if (!pixels || pixels->pitch != size.width * 4 || std::fread(pixels->pixels, 1, header.pixelBytes, in) != header.pixelBytes ||
+      std::fgetc(in) != EOF || ContentHash::Of(pixels->pixels, header.pixelBytes) != header.checksum)
+    return nullptr;
+  return pixels;
+}
+
 }  // namespace
 
 PictureCache::State& PictureCache::state() {
@@ -102,7 +115,7 @@ SurfacePtr PictureCache::PixelsOf(const Sprite& sprite, const RasterSize& size) 
   SurfacePtr pixels = sprite.Rasterize(size);
   if (!pixels) return nullptr;
   ++s.counts.rasterised;
-  if (!file.empty() && s.writable && Write(file, sprite.contentHash(), size, pixels)) {
+  if (!file.empty() && s.writable && Write(file, sprite.contentHash(), size, *pixels)) {
     ++s.counts.written;
     Keep(file);
   }
@@ -117,6 +130,35 @@ SurfacePtr PictureCache::Stored(const Sprite& sprite, const RasterSize& size) {
   return pixels;
 }
 
+SurfacePtr PictureCache::StoredLabel(uint64_t content) {
+  State& s = state();
+  if (s.folder.empty()) return nullptr;
+  SurfacePtr pixels = ReadLabel(LabelFileOf(content), content);
+  if (pixels) ++s.counts.labelsRead;
+  return pixels;
+}
+
+void PictureCache::StoreLabel(uint64_t content, const SDL_Surface& pixels) {
+  const RasterSize size{pixels.w, pixels.h};
+  if (!keeps() || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || size.empty() || size.width > int(kLongestLabelSide) ||
+      size.height > int(kLongestLabelSide))
+    return;
+  // The font engine pads its rows; the file holds them packed, as pictures are.
+  const SurfacePtr packed = NewRaster(size);
+  if (!packed || packed->pitch != size.width * 4) return;
+  for (int row = 0; row < size.height; ++row)
+    std::memcpy(static_cast<Uint8*>(packed->pixels) + row * packed->pitch,
+                static_cast<const Uint8*>(pixels.pixels) + row * pixels.pitch, static_cast<size_t>(size.width) * 4);
+  const fs::path file = LabelFileOf(content);
+  if (Write(file, content, size, *packed)) Keep(file);
+}
+
+fs::path PictureCache::LabelFileOf(uint64_t content) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%016llx-label%s", static_cast<unsigned long long>(content), kExtension);
+  return state().folder / name;
+}
+
 void PictureCache::Store(const Sprite& sprite, const RasterSize& size) {
   std::error_code failure;
   if (!keeps() || !sprite.isVector() || size.empty() || fs::exists(FileOf(sprite.contentHash(), size), failure)) return;
@@ -127,25 +169,33 @@ SurfacePtr PictureCache::Read(const fs::path& file, uint64_t content, const Rast
   ReadFile in(std::fopen(file.c_str(), "rb"));
   Header header{};
   if (!in || std::fread(&header, sizeof header, 1, in.get()) != 1 || !SameKey(header, Expected(content, size))) return nullptr;
-  SurfacePtr pixels = NewRaster(size);
-  // A raster's rows are packed (4 bytes a pixel, pitch = width * 4), so the pixels are one block.
-  if (!pixels || pixels->pitch != size.width * 4 || std::fread(pixels->pixels, 1, header.pixelBytes, in.get()) != header.pixelBytes ||
-      std::fgetc(in.get()) != EOF || ContentHash::Of(pixels->pixels, header.pixelBytes) != header.checksum)
+  return ReadPixels(in.get(), header);
+}
+
+// A label's size is in its header, taken when the rest of the header is the label's and the
+// size is one a label can have.
+SurfacePtr PictureCache::ReadLabel(const fs::path& file, uint64_t content) {
+  ReadFile in(std::fopen(file.c_str(), "rb"));
+  Header header{};
+  if (!in || std::fread(&header, sizeof header, 1, in.get()) != 1) return nullptr;
+  if (header.width == 0 || header.height == 0 || header.width > kLongestLabelSide || header.height > kLongestLabelSide)
     return nullptr;
-  return pixels;
+  const RasterSize size{static_cast<int>(header.width), static_cast<int>(header.height)};
+  if (!SameKey(header, Expected(content, size))) return nullptr;
+  return ReadPixels(in.get(), header);
 }
 
 // Into a file of its own first, renamed over the entry once whole, so a run that stops halfway
 // leaves no half picture under the entry's name.
-bool PictureCache::Write(const fs::path& file, uint64_t content, const RasterSize& size, const SurfacePtr& pixels) {
-  if (pixels->pitch != size.width * 4) return false;
+bool PictureCache::Write(const fs::path& file, uint64_t content, const RasterSize& size, const SDL_Surface& pixels) {
+  if (pixels.pitch != size.width * 4) return false;
   Header header = Expected(content, size);
-  header.checksum = ContentHash::Of(pixels->pixels, header.pixelBytes);
+  header.checksum = ContentHash::Of(pixels.pixels, header.pixelBytes);
   fs::path partial = file;
   partial += ".part";
   std::FILE* out = std::fopen(partial.c_str(), "wb");
   bool written = out && std::fwrite(&header, sizeof header, 1, out) == 1 &&
-                 std::fwrite(pixels->pixels, 1, header.pixelBytes, out) == header.pixelBytes;
+                 std::fwrite(pixels.pixels, 1, header.pixelBytes, out) == header.pixelBytes;
   if (out && std::fclose(out) != 0) written = false;
   std::error_code failure;
   if (written) fs::rename(partial, file, failure);

@@ -12,13 +12,15 @@ namespace engine {
 
 class Sprite;
 
-// Rasterised vector sprites kept on disk between runs (the data folder's cache/), so a second
-// start or a replayed level reads its pictures instead of drawing them again.
+// Rasterised vector sprites and drawn text labels kept on disk between runs (the data folder's
+// cache/), so a second start or a replayed level reads its pictures instead of drawing them
+// again.
 //
 // One file a picture, named by the sprite's content hash and the raster's size
-// (`<hash>-<width>x<height>.pic`): a header (magic, file format, rasteriser version, the
-// content hash and size again, the pixel bytes and their checksum) and the raw pixels, in the
-// format textures are made in, so a read is one copy. A file is used only when every field of
+// (`<hash>-<width>x<height>.pic`; a label's is `<hash>-label.pic`, its size only in the
+// header): a header (magic, file format, rasteriser version, the content hash and size again,
+// the pixel bytes and their checksum) and the raw pixels, in the format textures are made in,
+// so a read is one copy. A file is used only when every field of
 // its header is what was asked for and the pixels sum to the checksum; anything else (a
 // truncated write, another program's file, another rasteriser's pictures) is passed over and
 // replaced by a fresh drawing. The folder is kept under a bound: once the pictures take more,
@@ -40,6 +42,11 @@ class PictureCache {
   static SurfacePtr Stored(const Sprite& sprite, const RasterSize& size);
   // Draws and stores the picture unless the folder has a file of its name.
   static void Store(const Sprite& sprite, const RasterSize& size);
+  // A text label's pixels, kept under what its text, font and style hash to (`content`,
+  // TextRasterizer's), whatever their size: null when the folder holds none.
+  static SurfacePtr StoredLabel(uint64_t content);
+  // Keeps a label's pixels (ARGB8888, as labels are drawn) under that content.
+  static void StoreLabel(uint64_t content, const SDL_Surface& pixels);
   // Whether pictures drawn now are kept to be read back: the folder is open and takes writes.
   static bool keeps() { return !state().folder.empty() && state().writable; }
 
@@ -49,11 +56,13 @@ class PictureCache {
     int rasterised = 0;
     int read = 0;
     int written = 0;
+    int labelsRead = 0;
   };
   static Counts counts() { return state().counts; }
   static void ResetCounts() { state().counts = {}; }
   // The file a picture is kept in (tests look at it).
   static std::filesystem::path FileOf(uint64_t content, const RasterSize& size);
+  static std::filesystem::path LabelFileOf(uint64_t content);
 
  private:
   struct Kept {
@@ -73,7 +82,8 @@ class PictureCache {
   };
   static State& state();
   static SurfacePtr Read(const std::filesystem::path& file, uint64_t content, const RasterSize& size);
-  static bool Write(const std::filesystem::path& file, uint64_t content, const RasterSize& size, const SurfacePtr& pixels);
+  static SurfacePtr ReadLabel(const std::filesystem::path& file, uint64_t content);
+  static bool Write(const std::filesystem::path& file, uint64_t content, const RasterSize& size, const SDL_Surface& pixels);
   static void Keep(const std::filesystem::path& file);
   static void List();
   static void Trim();

@@ -2,10 +2,24 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
+#include "engine/render/ContentHash.h"
 
 namespace engine {
+
+namespace {
+
+uint64_t HashOfFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ContentHash::Of(bytes.data(), bytes.size());
+}
+
+}  // namespace
 
 bool Font::StartFontEngine(std::string& error) {
   if (TTF_WasInit() || TTF_Init() == 0) return true;
@@ -21,7 +35,7 @@ std::shared_ptr<Font> Font::LoadAsset(const std::filesystem::path& file, const s
     error = std::string("not a TrueType font: ") + TTF_GetError();
     return nullptr;
   }
-  std::shared_ptr<Font> font(new Font(file, name));
+  std::shared_ptr<Font> font(new Font(file, name, HashOfFile(file)));
   font->faces_[{12, 0}] = probe;
   return font;
 }

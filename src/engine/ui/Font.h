@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,16 +31,21 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   const std::string& name() const { return name_; }
+  // Names the font file's bytes: equal for two fonts that draw the same glyphs, so drawn
+  // labels can be kept by what they show (PictureCache).
+  uint64_t contentHash() const { return contentHash_; }
   // The face at that size in pixels, drawing glyph outlines `outline` pixels wide when above 0;
   // null with an error line when it cannot be opened.
   TTF_Font* Face(int pixelSize, int outline = 0) const;
 
  private:
-  Font(std::filesystem::path file, std::string name) : file_(std::move(file)), name_(std::move(name)) {}
+  Font(std::filesystem::path file, std::string name, uint64_t contentHash)
+      : file_(std::move(file)), name_(std::move(name)), contentHash_(contentHash) {}
   static bool StartFontEngine(std::string& error);
 
   std::filesystem::path file_;
   std::string name_;
+  uint64_t contentHash_;
   mutable std::map<std::pair<int, int>, TTF_Font*> faces_;
 };
 

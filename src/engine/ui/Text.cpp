@@ -37,10 +37,9 @@ const Texture* Text::TextureFor(Renderer& renderer, const LabelStyle& style) {
   builtStyle_ = style;
   textureRenderer_ = &renderer;
   const std::shared_ptr<const Font> face = font ? font : Font::Default();
-  SDL_Surface* pixels = face ? TextRasterizer::Render(*face, text, style) : nullptr;
+  const SurfacePtr pixels = face ? TextRasterizer::Render(*face, text, style) : nullptr;
   if (!pixels) return nullptr;
-  texture_ = renderer.CreateTexture(pixels);
-  SDL_FreeSurface(pixels);
+  texture_ = renderer.CreateTexture(pixels.get());
   ++textureBuilds_;
   return texture_.get();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Color.h"
-
-struct SDL_Surface;
+#include "engine/render/SurfacePtr.h"
 
 namespace engine {
 
@@ -25,10 +25,18 @@ struct LabelStyle {
 
 class TextRasterizer {
  public:
-  // The text as ARGB8888 pixels (the caller frees them), or null with an error line.
-  static SDL_Surface* Render(const Font& font, const std::string& text, const LabelStyle& style);
+  // Goes up whenever the same text and style come out as other pixels: labels kept by an older
+  // version are then drawn afresh.
+  static constexpr uint32_t kVersion = 1;
+
+  // The text as ARGB8888 pixels, or null with an error line. Drawn once, then read back from
+  // the picture cache while the font, the text, the style and the font engine stay the same.
+  static SurfacePtr Render(const Font& font, const std::string& text, const LabelStyle& style);
+  // What the label's pixels are kept under.
+  static uint64_t KeyOf(const Font& font, const std::string& text, const LabelStyle& style);
 
  private:
+  static SurfacePtr Draw(const Font& font, const std::string& text, const LabelStyle& style);
   static SDL_Surface* RenderLines(const Font& font, const std::string& text, const LabelStyle& style, int outline,
                                   Color color);
 };
