@@ -1,6 +1,7 @@
 #include "FlowFixture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "game/shell/TransitionLevel.h"
 
 using namespace flow_test;
 
@@ -54,6 +55,17 @@ TEST_F(FirstFrameTest, TheFirstGameplayFrameAfterTheLoadingBarMakesNoPictureOnTh
   EXPECT_TIME(engine::Time::time, built + kStep);
   Frame();
   EXPECT_TIME(engine::Time::time, built + 2 * kStep);
+}
+
+// The loading scene's first frame builds and draws only what it shows; the level-complete card
+// and the fades, the largest drawings the scene reads, are built at the next frame.
+TEST_F(FirstFrameTest, TheLoadingScenesFirstFrameLeavesWhatItDoesNotShowToTheNext) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Loading"));
+  Frame();
+  EXPECT_FALSE(game::TransitionLevel::instance);
+  Frame();
+  ASSERT_TRUE(game::TransitionLevel::instance);
+  EXPECT_NE(game::TransitionLevel::instance->panelFadeIn, nullptr);
 }
 
 }  // namespace
