@@ -121,17 +121,14 @@ void Graphics::RenderStep() {
   if (state().scenePicturesDue) ExpectScenePictures();
   target->BeginFrame();
   RenderFrame();
-  bool firstShown = false;
   if (target->FinishFrame(target->screenshotRequested())) {
     target->SaveRequestedScreenshots();
     target->Present();
-    firstShown = !state().shownFrame;
     state().shownFrame = true;
     state().presented.Invoke();
   }
-  // A screen that stands still still gets the pictures of what comes next made. The run's first
-  // frame leaves that to the next one: until it is up the window shows nothing at all.
-  if (target->prepares() && !firstShown) target->PrepareQueued(kPrepareSeconds);
+  // A screen that stands still still gets the pictures of what comes next made.
+  if (target->prepares()) target->PrepareQueued(kPrepareSeconds);
   target->LetGoIdlePictures();
 }
 
