@@ -33,7 +33,10 @@ class PunchCurve {
   double duration_;
   float elasticity_;
   int segments_;
-  double unit_;  // 2D/(N(N+1)): the first segment's length; segment i lasts (i+1) of them
+  double unit_;       // 2D/(N(N+1)): the first segment's length; segment i lasts (i+1) of them
+  double rootScale_;  // 8 / unit_, for the root that finds a segment far from the last one
+
+  bool Plays(int segment, double time) const;
 };
 
 }  // namespace engine
