@@ -51,8 +51,9 @@ int PunchCurve::SegmentAt(double time, int near) const {
   // only mend its rounding.
   int segment = last;
   if (unit_ > 0) {
+    // The root is never negative, so truncating it is flooring.
     const double root = (std::sqrt(1 + std::max(0.0, time) * rootScale_) - 1) / 2;
-    segment = static_cast<int>(std::clamp(std::floor(root), 0.0, static_cast<double>(segments_ - 1)));
+    segment = static_cast<int>(std::min(root, static_cast<double>(segments_ - 1)));
   }
   while (segment > 0 && time < SegmentStart(segment)) --segment;
   while (segment < segments_ - 1 && time >= SegmentStart(segment + 1)) ++segment;

@@ -110,8 +110,8 @@ void TweenManager::Update(double delta, double unscaledDelta) {
   const size_t count = roots_.size();
   for (size_t i = 0; i < count; ++i) {
     const Tween id = roots_[i];
-    const TweenNode* node = Find(id);
-    if (node && node->parent == kNone) Advance(id, node->unscaled ? unscaledDelta : delta);
+    TweenNode* node = Find(id);
+    if (node && node->parent == kNone) Advance(id, *node, node->unscaled ? unscaledDelta : delta);
   }
   if (!rootsStale_) return;
   std::erase_if(roots_, [this](const Tween& id) {
@@ -181,8 +181,7 @@ void TweenManager::Layout(TweenNode& sequence) {
   sequence.SetDuration(offset);
 }
 
-void TweenManager::Advance(const Tween& id, double delta) {
-  TweenNode& node = nodes_[id.index_];
+void TweenManager::Advance(const Tween& id, TweenNode& node, double delta) {
   const bool sequence = node.kind == Kind::Sequence;
   Component* target = sequence ? nullptr : node.target.get();
   if (sequence ? !ChildTargetsAlive(node) : !target) {
@@ -195,18 +194,26 @@ void TweenManager::Advance(const Tween& id, double delta) {
     else
       Start(node, *target);
   }
-  node.elapsed += delta;
-  // The same tolerance as timed waits, so a 0.5 s tween and a 0.5 s wait end in the same frame.
-  const bool finished = node.loops >= 0 && node.elapsed >= node.TotalDuration() - kClockTolerance;
-  if (finished) node.elapsed = node.TotalDuration();
+  const bool finished = Elapse(node, delta);
   if (sequence) {
     if (!AdvanceSequence(id, finished)) return;
   } else {
     Apply(node, *target, PlayheadAt(node, node.elapsed, finished).position);
   }
-  if (!finished) return;
-  std::function<void()> callback = std::move(node.onComplete);
-  Free(id.index_);
+  if (finished) Complete(id.index_);
+}
+
+bool TweenManager::Elapse(TweenNode& node, double delta) {
+  node.elapsed += delta;
+  // The same tolerance as timed waits, so a 0.5 s tween and a 0.5 s wait end in the same frame.
+  const bool finished = node.loops >= 0 && node.elapsed >= node.TotalDuration() - kClockTolerance;
+  if (finished) node.elapsed = node.TotalDuration();
+  return finished;
+}
+
+void TweenManager::Complete(uint32_t index) {
+  std::function<void()> callback = std::move(nodes_[index].onComplete);
+  Free(index);
   if (callback) callback();
 }
 
@@ -270,17 +277,15 @@ void TweenManager::Start(TweenNode& node, Component& target) {
 }
 
 void TweenManager::Apply(TweenNode& node, Component& target, double position) {
-  if (node.kind == Kind::Punch) {
-    node.write(target, node.start + node.punch.OffsetAt(position, node.ease, node.punchSegment));
-    return;
-  }
+  node.write(target, node.kind == Kind::Punch ? node.start + node.punch.OffsetAt(position, node.ease, node.punchSegment)
+                                              : ValueAt(node, position));
+}
+
+Vector3 TweenManager::ValueAt(const TweenNode& node, double position) {
   const double progress = position >= node.duration ? 1 : Easing::Evaluate(node.ease, position * node.rate);
-  if (progress >= 1)
-    node.write(target, node.end);
-  else if (progress <= 0)
-    node.write(target, node.start);
-  else
-    node.write(target, Vector3::Lerp(node.start, node.end, static_cast<float>(progress)));
+  if (progress >= 1) return node.end;
+  if (progress <= 0) return node.start;
+  return Vector3::Lerp(node.start, node.end, static_cast<float>(progress));
 }
 
 TweenManager::Playhead TweenManager::PlayheadAt(const TweenNode& node, double elapsed, bool finished) {

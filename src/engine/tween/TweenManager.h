@@ -54,7 +54,11 @@ class TweenManager {
   void Start(TweenNode& node, Component& target);
   // Places a sequence's children on its timeline: its first update.
   void Layout(TweenNode& sequence);
-  void Advance(const Tween& root, double delta);
+  void Advance(const Tween& root, TweenNode& node, double delta);
+  // Moves a root's clock on; returns true if that played its last pass.
+  static bool Elapse(TweenNode& node, double delta);
+  // A finished root: freed, then its callback run.
+  void Complete(uint32_t index);
   // Returns false if a callback killed the sequence on the way.
   bool AdvanceSequence(const Tween& sequence, bool finished);
   bool MoveTimeline(const Tween& sequence, double position);
@@ -62,6 +66,8 @@ class TweenManager {
   bool PlaceChild(TweenNode& child, double local, bool forwards);
   bool RunChildCallback(const Tween& sequence, uint32_t child);
   void Apply(TweenNode& node, Component& target, double position);
+  // A value tween's value `position` seconds into its pass.
+  static Vector3 ValueAt(const TweenNode& node, double position);
   static Playhead PlayheadAt(const TweenNode& node, double elapsed, bool finished);
   static double TimelineTime(const TweenNode& sequence, double position);
 
