@@ -196,9 +196,9 @@ void TweenManager::Advance(const Tween& id, TweenNode& node, double delta) {
   }
   const bool finished = Elapse(node, delta);
   if (sequence) {
-    if (!AdvanceSequence(id, finished)) return;
+    if (!AdvanceSequence(id, node, finished)) return;
   } else {
-    Apply(node, *target, PlayheadAt(node, node.elapsed, finished).position);
+    Apply(node, *target, node.elapsed, finished);
   }
   if (finished) Complete(id.index_);
 }
@@ -217,21 +217,19 @@ void TweenManager::Complete(uint32_t index) {
   if (callback) callback();
 }
 
-bool TweenManager::AdvanceSequence(const Tween& id, bool finished) {
-  TweenNode& sequence = nodes_[id.index_];
+bool TweenManager::AdvanceSequence(const Tween& id, TweenNode& sequence, bool finished) {
   const Playhead to = PlayheadAt(sequence, sequence.elapsed, finished);
   // Every pass boundary crossed this frame is played out, so children finish (and yoyo
   // children turn) in order however long the frame.
   for (; sequence.pass < to.pass; ++sequence.pass) {
     const bool backwards = sequence.loopType == LoopType::Yoyo && sequence.pass % 2 == 1;
-    if (!MoveTimeline(id, backwards ? 0 : sequence.duration)) return false;
-    if (sequence.loopType == LoopType::Restart && !MoveTimeline(id, 0)) return false;
+    if (!MoveTimeline(id, sequence, backwards ? 0 : sequence.duration)) return false;
+    if (sequence.loopType == LoopType::Restart && !MoveTimeline(id, sequence, 0)) return false;
   }
-  return MoveTimeline(id, TimelineTime(sequence, to.position));
+  return MoveTimeline(id, sequence, TimelineTime(sequence, to.position));
 }
 
-bool TweenManager::MoveTimeline(const Tween& id, double position) {
-  TweenNode& sequence = nodes_[id.index_];
+bool TweenManager::MoveTimeline(const Tween& id, TweenNode& sequence, double position) {
   const bool forwards = position >= sequence.timeline;
   sequence.timeline = position;
   uint32_t index = forwards ? sequence.firstChild : sequence.lastChild;
@@ -256,7 +254,7 @@ bool TweenManager::PlaceChild(TweenNode& child, double local, bool forwards) {
   if (!child.started) Start(child, *target);
   child.elapsed = local;
   const bool atEnd = local >= child.TotalDuration();
-  Apply(child, *target, PlayheadAt(child, local, atEnd).position);
+  Apply(child, *target, local, atEnd);
   return forwards && atEnd && wasShortOfEnd;
 }
 
@@ -276,7 +274,8 @@ void TweenManager::Start(TweenNode& node, Component& target) {
   node.start = node.read(target);
 }
 
-void TweenManager::Apply(TweenNode& node, Component& target, double position) {
+void TweenManager::Apply(TweenNode& node, Component& target, double elapsed, bool finished) {
+  const double position = PlayheadAt(node, elapsed, finished).position;
   node.write(target, node.kind == Kind::Punch ? node.start + node.punch.OffsetAt(position, node.ease, node.punchSegment)
                                               : ValueAt(node, position));
 }

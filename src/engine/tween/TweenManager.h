@@ -60,12 +60,13 @@ class TweenManager {
   // A finished root: freed, then its callback run.
   void Complete(uint32_t index);
   // Returns false if a callback killed the sequence on the way.
-  bool AdvanceSequence(const Tween& sequence, bool finished);
-  bool MoveTimeline(const Tween& sequence, double position);
+  bool AdvanceSequence(const Tween& id, TweenNode& sequence, bool finished);
+  bool MoveTimeline(const Tween& id, TweenNode& sequence, double position);
   // Puts a child at `local` seconds into it; returns true if that reached its end going forwards.
   bool PlaceChild(TweenNode& child, double local, bool forwards);
   bool RunChildCallback(const Tween& sequence, uint32_t child);
-  void Apply(TweenNode& node, Component& target, double position);
+  // Writes the tween's value `elapsed` seconds into its passes.
+  void Apply(TweenNode& node, Component& target, double elapsed, bool finished);
   // A value tween's value `position` seconds into its pass.
   static Vector3 ValueAt(const TweenNode& node, double position);
   static Playhead PlayheadAt(const TweenNode& node, double elapsed, bool finished);
