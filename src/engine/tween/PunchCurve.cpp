@@ -26,13 +26,6 @@ PunchCurve::PunchCurve(Vector3 punch, double duration, int vibrato, float elasti
       unit_(2 * duration_ / (static_cast<double>(segments_) * (segments_ + 1))),
       rootScale_(unit_ > 0 ? 8 / unit_ : 0) {}
 
-Vector3 PunchCurve::Waypoint(int segment) const {
-  if (segment <= 0) return punch_;
-  if (segment >= segments_ - 1) return {};
-  const float amplitude = 1.0f - static_cast<float>(segment) / static_cast<float>(segments_);
-  return segment % 2 == 0 ? punch_ * amplitude : punch_ * (-elasticity_ * amplitude);
-}
-
 double PunchCurve::SegmentStart(int segment) const { return unit_ * (segment * (segment + 1.0) / 2); }
 
 double PunchCurve::SegmentDuration(int segment) const { return unit_ * (segment + 1); }

@@ -17,7 +17,12 @@ class PunchCurve {
   int segmentCount() const { return segments_; }
   // The offset segment i ends at: the punch itself first, then alternately a shrinking swing
   // along it and one against it (scaled by the elasticity), and finally zero.
-  Vector3 Waypoint(int segment) const;
+  Vector3 Waypoint(int segment) const {
+    if (segment <= 0) return punch_;
+    if (segment >= segments_ - 1) return {};
+    const float amplitude = 1.0f - static_cast<float>(segment) / static_cast<float>(segments_);
+    return segment % 2 == 0 ? punch_ * amplitude : punch_ * (-elasticity_ * amplitude);
+  }
   // When segment i starts and how long it lasts, in seconds.
   double SegmentStart(int segment) const;
   double SegmentDuration(int segment) const;

@@ -182,25 +182,31 @@ void TweenManager::Layout(TweenNode& sequence) {
 }
 
 void TweenManager::Advance(const Tween& id, TweenNode& node, double delta) {
-  const bool sequence = node.kind == Kind::Sequence;
-  Component* target = sequence ? nullptr : node.target.get();
-  if (sequence ? !ChildTargetsAlive(node) : !target) {
-    Free(id.index_);
-    return;
-  }
-  if (!node.started) {
-    if (sequence)
-      Layout(node);
-    else
-      Start(node, *target);
-  }
-  const bool finished = Elapse(node, delta);
-  if (sequence) {
-    if (!AdvanceSequence(id, node, finished)) return;
-  } else {
-    Apply(node, *target, node.elapsed, finished);
-  }
+  const bool finished =
+      node.kind == Kind::Sequence ? AdvanceSequence(id, node, delta) : AdvanceTween(id.index_, node, delta);
   if (finished) Complete(id.index_);
+}
+
+bool TweenManager::AdvanceTween(uint32_t index, TweenNode& node, double delta) {
+  Component* target = node.target.get();
+  if (!target) {
+    Free(index);
+    return false;
+  }
+  if (!node.started) Start(node, *target);
+  const bool finished = Elapse(node, delta);
+  Apply(node, *target, node.elapsed, finished);
+  return finished;
+}
+
+bool TweenManager::AdvanceSequence(const Tween& id, TweenNode& sequence, double delta) {
+  if (!ChildTargetsAlive(sequence)) {
+    Free(id.index_);
+    return false;
+  }
+  if (!sequence.started) Layout(sequence);
+  const bool finished = Elapse(sequence, delta);
+  return PlayTimeline(id, sequence, finished) && finished;
 }
 
 bool TweenManager::Elapse(TweenNode& node, double delta) {
@@ -217,7 +223,7 @@ void TweenManager::Complete(uint32_t index) {
   if (callback) callback();
 }
 
-bool TweenManager::AdvanceSequence(const Tween& id, TweenNode& sequence, bool finished) {
+bool TweenManager::PlayTimeline(const Tween& id, TweenNode& sequence, bool finished) {
   const Playhead to = PlayheadAt(sequence, sequence.elapsed, finished);
   // Every pass boundary crossed this frame is played out, so children finish (and yoyo
   // children turn) in order however long the frame.
@@ -289,8 +295,8 @@ Vector3 TweenManager::ValueAt(const TweenNode& node, double position) {
 
 TweenManager::Playhead TweenManager::PlayheadAt(const TweenNode& node, double elapsed, bool finished) {
   const double length = node.duration;
-  if (length <= 0) return {0, 0};
   if (node.loops == 1) return {0, std::min(elapsed, length)};
+  if (length <= 0) return {0, 0};
   // Elapsed time is never negative, so truncating is flooring.
   long pass = finished ? node.loops - 1 : static_cast<long>(elapsed / length);
   double into = finished ? length : elapsed - pass * length;
