@@ -295,8 +295,8 @@ Vector3 TweenManager::ValueAt(const TweenNode& node, double position) {
 
 TweenManager::Playhead TweenManager::PlayheadAt(const TweenNode& node, double elapsed, bool finished) {
   const double length = node.duration;
-  if (node.loops == 1) return {0, std::min(elapsed, length)};
   if (length <= 0) return {0, 0};
+  if (node.loops == 1) return {0, std::min(elapsed, length)};
   // Elapsed time is never negative, so truncating is flooring.
   long pass = finished ? node.loops - 1 : static_cast<long>(elapsed / length);
   double into = finished ? length : elapsed - pass * length;
