@@ -206,7 +206,15 @@ bool TweenManager::AdvanceSequence(const Tween& id, TweenNode& sequence, double 
   }
   if (!sequence.started) Layout(sequence);
   const bool finished = Elapse(sequence, delta);
-  return PlayTimeline(id, sequence, finished) && finished;
+  const Playhead to = PlayheadAt(sequence, sequence.elapsed, finished);
+  // Every pass boundary crossed this frame is played out, so children finish (and yoyo
+  // children turn) in order however long the frame. A callback may kill the sequence on the way.
+  for (; sequence.pass < to.pass; ++sequence.pass) {
+    const bool backwards = sequence.loopType == LoopType::Yoyo && sequence.pass % 2 == 1;
+    if (!MoveTimeline(id, sequence, backwards ? 0 : sequence.duration)) return false;
+    if (sequence.loopType == LoopType::Restart && !MoveTimeline(id, sequence, 0)) return false;
+  }
+  return MoveTimeline(id, sequence, TimelineTime(sequence, to.position)) && finished;
 }
 
 bool TweenManager::Elapse(TweenNode& node, double delta) {
@@ -221,18 +229,6 @@ void TweenManager::Complete(uint32_t index) {
   std::function<void()> callback = std::move(nodes_[index].onComplete);
   Free(index);
   if (callback) callback();
-}
-
-bool TweenManager::PlayTimeline(const Tween& id, TweenNode& sequence, bool finished) {
-  const Playhead to = PlayheadAt(sequence, sequence.elapsed, finished);
-  // Every pass boundary crossed this frame is played out, so children finish (and yoyo
-  // children turn) in order however long the frame.
-  for (; sequence.pass < to.pass; ++sequence.pass) {
-    const bool backwards = sequence.loopType == LoopType::Yoyo && sequence.pass % 2 == 1;
-    if (!MoveTimeline(id, sequence, backwards ? 0 : sequence.duration)) return false;
-    if (sequence.loopType == LoopType::Restart && !MoveTimeline(id, sequence, 0)) return false;
-  }
-  return MoveTimeline(id, sequence, TimelineTime(sequence, to.position));
 }
 
 bool TweenManager::MoveTimeline(const Tween& id, TweenNode& sequence, double position) {

@@ -63,9 +63,7 @@ class TweenManager {
   static bool Elapse(TweenNode& node, double delta);
   // A finished root: freed, then its callback run.
   void Complete(uint32_t index);
-  // Plays the timeline up to the sequence's clock. Returns false if a callback killed the
-  // sequence on the way.
-  bool PlayTimeline(const Tween& id, TweenNode& sequence, bool finished);
+  // Returns false if a callback killed the sequence on the way.
   bool MoveTimeline(const Tween& id, TweenNode& sequence, double position);
   // Puts a child at `local` seconds into it; returns true if that reached its end going forwards.
   bool PlaceChild(TweenNode& child, double local, bool forwards);
