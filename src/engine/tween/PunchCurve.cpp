@@ -35,13 +35,12 @@ bool PunchCurve::Plays(int segment, double time) const {
 }
 
 int PunchCurve::SegmentAt(double time, int near) const {
-  // Usually the segment of the last frame or the next one.
+  // A tween plays on from where it was, so the last frame's segment usually still plays.
   const int last = std::clamp(near, 0, segments_ - 1);
   if (Plays(last, time)) return last;
-  if (last < segments_ - 1 && Plays(last + 1, time)) return last + 1;
-  // A long punch has many short early segments a frame can cross by the thousand: segment s
-  // starts at unit * s(s+1)/2, so the root of that quadratic lands on it, and the steps below
-  // only mend its rounding.
+  // Otherwise the frame may have crossed many: a long punch has thousands of short early
+  // segments. Segment s starts at unit * s(s+1)/2, so the root of that quadratic lands on it,
+  // and the steps below only mend its rounding.
   int segment = last;
   if (unit_ > 0) {
     // The root is never negative, so truncating it is flooring.

@@ -26,8 +26,8 @@ class PunchCurve {
   // When segment i starts and how long it lasts, in seconds.
   double SegmentStart(int segment) const;
   double SegmentDuration(int segment) const;
-  // The segment playing `time` seconds in (0 < time < duration), searched from segment `near`:
-  // a tween plays on from where it was, so the search is a step or two each frame.
+  // The segment playing `time` seconds in (0 < time < duration). Segment `near` is tried first:
+  // a tween plays on from where it was.
   int SegmentAt(double time, int near = 0) const;
   // The offset `time` seconds in, each segment eased on its own. Exactly zero at the end.
   // `segment` is where to search from, and is left at the segment found.
