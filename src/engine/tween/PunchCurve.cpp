@@ -23,28 +23,29 @@ PunchCurve::PunchCurve(Vector3 punch, double duration, int vibrato, float elasti
       duration_(std::max(0.0, duration)),
       elasticity_(std::clamp(elasticity, 0.0f, 1.0f)),
       segments_(std::max(2, static_cast<int>(std::floor(vibrato * duration_ + kCountMargin)))),
-      unit_(2 * duration_ / (static_cast<double>(segments_) * (segments_ + 1))) {}
-
-Vector3 PunchCurve::Waypoint(int segment) const {
-  if (segment <= 0) return punch_;
-  if (segment >= segments_ - 1) return {};
-  const float amplitude = 1.0f - static_cast<float>(segment) / static_cast<float>(segments_);
-  return segment % 2 == 0 ? punch_ * amplitude : punch_ * (-elasticity_ * amplitude);
-}
+      unit_(2 * duration_ / (static_cast<double>(segments_) * (segments_ + 1))),
+      rootScale_(unit_ > 0 ? 8 / unit_ : 0) {}
 
 double PunchCurve::SegmentStart(int segment) const { return unit_ * (segment * (segment + 1.0) / 2); }
 
 double PunchCurve::SegmentDuration(int segment) const { return unit_ * (segment + 1); }
 
+bool PunchCurve::Plays(int segment, double time) const {
+  return time >= SegmentStart(segment) && (segment == segments_ - 1 || time < SegmentStart(segment + 1));
+}
+
 int PunchCurve::SegmentAt(double time, int near) const {
-  int segment = std::clamp(near, 0, segments_ - 1);
-  // Usually the segment of the last frame or the next one. A long punch has many short early
-  // segments a frame can cross by the thousand: segment s starts at unit * s(s+1)/2, so the
-  // root of that quadratic lands on it, and the steps below only mend its rounding.
-  const bool nearHolds = time >= SegmentStart(segment) && (segment == segments_ - 1 || time < SegmentStart(segment + 1));
-  if (!nearHolds && unit_ > 0) {
-    const double root = (std::sqrt(1 + 8 * std::max(0.0, time) / unit_) - 1) / 2;
-    segment = static_cast<int>(std::clamp(std::floor(root), 0.0, static_cast<double>(segments_ - 1)));
+  // A tween plays on from where it was, so the last frame's segment usually still plays.
+  const int last = std::clamp(near, 0, segments_ - 1);
+  if (Plays(last, time)) return last;
+  // Otherwise the frame may have crossed many: a long punch has thousands of short early
+  // segments. Segment s starts at unit * s(s+1)/2, so the root of that quadratic lands on it,
+  // and the steps below only mend its rounding.
+  int segment = last;
+  if (unit_ > 0) {
+    // The root is never negative, so truncating it is flooring.
+    const double root = (std::sqrt(1 + std::max(0.0, time) * rootScale_) - 1) / 2;
+    segment = static_cast<int>(std::min(root, static_cast<double>(segments_ - 1)));
   }
   while (segment > 0 && time < SegmentStart(segment)) --segment;
   while (segment < segments_ - 1 && time >= SegmentStart(segment + 1)) ++segment;

@@ -17,12 +17,17 @@ class PunchCurve {
   int segmentCount() const { return segments_; }
   // The offset segment i ends at: the punch itself first, then alternately a shrinking swing
   // along it and one against it (scaled by the elasticity), and finally zero.
-  Vector3 Waypoint(int segment) const;
+  Vector3 Waypoint(int segment) const {
+    if (segment <= 0) return punch_;
+    if (segment >= segments_ - 1) return {};
+    const float amplitude = 1.0f - static_cast<float>(segment) / static_cast<float>(segments_);
+    return segment % 2 == 0 ? punch_ * amplitude : punch_ * (-elasticity_ * amplitude);
+  }
   // When segment i starts and how long it lasts, in seconds.
   double SegmentStart(int segment) const;
   double SegmentDuration(int segment) const;
-  // The segment playing `time` seconds in (0 < time < duration), searched from segment `near`:
-  // a tween plays on from where it was, so the search is a step or two each frame.
+  // The segment playing `time` seconds in (0 < time < duration). Segment `near` is tried first:
+  // a tween plays on from where it was.
   int SegmentAt(double time, int near = 0) const;
   // The offset `time` seconds in, each segment eased on its own. Exactly zero at the end.
   // `segment` is where to search from, and is left at the segment found.
@@ -33,7 +38,10 @@ class PunchCurve {
   double duration_;
   float elasticity_;
   int segments_;
-  double unit_;  // 2D/(N(N+1)): the first segment's length; segment i lasts (i+1) of them
+  double unit_;       // 2D/(N(N+1)): the first segment's length; segment i lasts (i+1) of them
+  double rootScale_;  // 8 / unit_, for the root that finds a segment far from the last one
+
+  bool Plays(int segment, double time) const;
 };
 
 }  // namespace engine

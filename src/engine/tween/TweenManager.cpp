@@ -110,8 +110,8 @@ void TweenManager::Update(double delta, double unscaledDelta) {
   const size_t count = roots_.size();
   for (size_t i = 0; i < count; ++i) {
     const Tween id = roots_[i];
-    const TweenNode* node = Find(id);
-    if (node && node->parent == kNone) Advance(id, node->unscaled ? unscaledDelta : delta);
+    TweenNode* node = Find(id);
+    if (node && node->parent == kNone) Advance(id, *node, node->unscaled ? unscaledDelta : delta);
   }
   if (!rootsStale_) return;
   std::erase_if(roots_, [this](const Tween& id) {
@@ -181,50 +181,57 @@ void TweenManager::Layout(TweenNode& sequence) {
   sequence.SetDuration(offset);
 }
 
-void TweenManager::Advance(const Tween& id, double delta) {
-  TweenNode& node = nodes_[id.index_];
-  const bool sequence = node.kind == Kind::Sequence;
-  Component* target = sequence ? nullptr : node.target.get();
-  if (sequence ? !ChildTargetsAlive(node) : !target) {
+void TweenManager::Advance(const Tween& id, TweenNode& node, double delta) {
+  const bool finished =
+      node.kind == Kind::Sequence ? AdvanceSequence(id, node, delta) : AdvanceTween(id.index_, node, delta);
+  if (finished) Complete(id.index_);
+}
+
+bool TweenManager::AdvanceTween(uint32_t index, TweenNode& node, double delta) {
+  Component* target = node.target.get();
+  if (!target) {
+    Free(index);
+    return false;
+  }
+  if (!node.started) Start(node, *target);
+  const bool finished = Elapse(node, delta);
+  Apply(node, *target, node.elapsed, finished);
+  return finished;
+}
+
+bool TweenManager::AdvanceSequence(const Tween& id, TweenNode& sequence, double delta) {
+  if (!ChildTargetsAlive(sequence)) {
     Free(id.index_);
-    return;
+    return false;
   }
-  if (!node.started) {
-    if (sequence)
-      Layout(node);
-    else
-      Start(node, *target);
+  if (!sequence.started) Layout(sequence);
+  const bool finished = Elapse(sequence, delta);
+  const Playhead to = PlayheadAt(sequence, sequence.elapsed, finished);
+  // Every pass boundary crossed this frame is played out, so children finish (and yoyo
+  // children turn) in order however long the frame. A callback may kill the sequence on the way.
+  for (; sequence.pass < to.pass; ++sequence.pass) {
+    const bool backwards = sequence.loopType == LoopType::Yoyo && sequence.pass % 2 == 1;
+    if (!MoveTimeline(id, sequence, backwards ? 0 : sequence.duration)) return false;
+    if (sequence.loopType == LoopType::Restart && !MoveTimeline(id, sequence, 0)) return false;
   }
+  return MoveTimeline(id, sequence, TimelineTime(sequence, to.position)) && finished;
+}
+
+bool TweenManager::Elapse(TweenNode& node, double delta) {
   node.elapsed += delta;
   // The same tolerance as timed waits, so a 0.5 s tween and a 0.5 s wait end in the same frame.
   const bool finished = node.loops >= 0 && node.elapsed >= node.TotalDuration() - kClockTolerance;
   if (finished) node.elapsed = node.TotalDuration();
-  if (sequence) {
-    if (!AdvanceSequence(id, finished)) return;
-  } else {
-    Apply(node, *target, PlayheadAt(node, node.elapsed, finished).position);
-  }
-  if (!finished) return;
-  std::function<void()> callback = std::move(node.onComplete);
-  Free(id.index_);
+  return finished;
+}
+
+void TweenManager::Complete(uint32_t index) {
+  std::function<void()> callback = std::move(nodes_[index].onComplete);
+  Free(index);
   if (callback) callback();
 }
 
-bool TweenManager::AdvanceSequence(const Tween& id, bool finished) {
-  TweenNode& sequence = nodes_[id.index_];
-  const Playhead to = PlayheadAt(sequence, sequence.elapsed, finished);
-  // Every pass boundary crossed this frame is played out, so children finish (and yoyo
-  // children turn) in order however long the frame.
-  for (; sequence.pass < to.pass; ++sequence.pass) {
-    const bool backwards = sequence.loopType == LoopType::Yoyo && sequence.pass % 2 == 1;
-    if (!MoveTimeline(id, backwards ? 0 : sequence.duration)) return false;
-    if (sequence.loopType == LoopType::Restart && !MoveTimeline(id, 0)) return false;
-  }
-  return MoveTimeline(id, TimelineTime(sequence, to.position));
-}
-
-bool TweenManager::MoveTimeline(const Tween& id, double position) {
-  TweenNode& sequence = nodes_[id.index_];
+bool TweenManager::MoveTimeline(const Tween& id, TweenNode& sequence, double position) {
   const bool forwards = position >= sequence.timeline;
   sequence.timeline = position;
   uint32_t index = forwards ? sequence.firstChild : sequence.lastChild;
@@ -249,7 +256,7 @@ bool TweenManager::PlaceChild(TweenNode& child, double local, bool forwards) {
   if (!child.started) Start(child, *target);
   child.elapsed = local;
   const bool atEnd = local >= child.TotalDuration();
-  Apply(child, *target, PlayheadAt(child, local, atEnd).position);
+  Apply(child, *target, local, atEnd);
   return forwards && atEnd && wasShortOfEnd;
 }
 
@@ -269,18 +276,17 @@ void TweenManager::Start(TweenNode& node, Component& target) {
   node.start = node.read(target);
 }
 
-void TweenManager::Apply(TweenNode& node, Component& target, double position) {
-  if (node.kind == Kind::Punch) {
-    node.write(target, node.start + node.punch.OffsetAt(position, node.ease, node.punchSegment));
-    return;
-  }
+void TweenManager::Apply(TweenNode& node, Component& target, double elapsed, bool finished) {
+  const double position = PlayheadAt(node, elapsed, finished).position;
+  node.write(target, node.kind == Kind::Punch ? node.start + node.punch.OffsetAt(position, node.ease, node.punchSegment)
+                                              : ValueAt(node, position));
+}
+
+Vector3 TweenManager::ValueAt(const TweenNode& node, double position) {
   const double progress = position >= node.duration ? 1 : Easing::Evaluate(node.ease, position * node.rate);
-  if (progress >= 1)
-    node.write(target, node.end);
-  else if (progress <= 0)
-    node.write(target, node.start);
-  else
-    node.write(target, Vector3::Lerp(node.start, node.end, static_cast<float>(progress)));
+  if (progress >= 1) return node.end;
+  if (progress <= 0) return node.start;
+  return Vector3::Lerp(node.start, node.end, static_cast<float>(progress));
 }
 
 TweenManager::Playhead TweenManager::PlayheadAt(const TweenNode& node, double elapsed, bool finished) {

@@ -54,14 +54,24 @@ class TweenManager {
   void Start(TweenNode& node, Component& target);
   // Places a sequence's children on its timeline: its first update.
   void Layout(TweenNode& sequence);
-  void Advance(const Tween& root, double delta);
+  // A root's step: its clock moves on and its value, or its sequence's children, follow.
+  void Advance(const Tween& id, TweenNode& node, double delta);
+  // Each returns true if the root has played its last pass and is still there to complete.
+  bool AdvanceTween(uint32_t index, TweenNode& node, double delta);
+  bool AdvanceSequence(const Tween& id, TweenNode& sequence, double delta);
+  // Moves a root's clock on; returns true if that played its last pass.
+  static bool Elapse(TweenNode& node, double delta);
+  // A finished root: freed, then its callback run.
+  void Complete(uint32_t index);
   // Returns false if a callback killed the sequence on the way.
-  bool AdvanceSequence(const Tween& sequence, bool finished);
-  bool MoveTimeline(const Tween& sequence, double position);
+  bool MoveTimeline(const Tween& id, TweenNode& sequence, double position);
   // Puts a child at `local` seconds into it; returns true if that reached its end going forwards.
   bool PlaceChild(TweenNode& child, double local, bool forwards);
   bool RunChildCallback(const Tween& sequence, uint32_t child);
-  void Apply(TweenNode& node, Component& target, double position);
+  // Writes the tween's value `elapsed` seconds into its passes.
+  void Apply(TweenNode& node, Component& target, double elapsed, bool finished);
+  // A value tween's value `position` seconds into its pass.
+  static Vector3 ValueAt(const TweenNode& node, double position);
   static Playhead PlayheadAt(const TweenNode& node, double elapsed, bool finished);
   static double TimelineTime(const TweenNode& sequence, double position);
 

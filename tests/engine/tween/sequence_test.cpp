@@ -133,6 +133,25 @@ TEST_F(SequenceTest, ChildCallbackRunsWhenPlaybackPassesItsEndGoingForwards) {
   EXPECT_EQ(firstEnds, 3);
 }
 
+TEST_F(SequenceTest, ChildCallbackThatKillsItsSequenceEndsItThereAndSparesWhatItStarts) {
+  int sequenceEnds = 0;
+  Tween started;
+  Sequence sequence = Sequence::Create();
+  // The last child ends with the sequence's last pass, so the kill lands in the frame the
+  // sequence would have completed; the new tween takes the slot the sequence freed.
+  sequence.Append(DOMoveX(target, 1, 0.2f).OnComplete([&] {
+    sequence.Kill();
+    started = DOMoveX(target, 5, 0.2f).SetEase(Ease::Linear);
+  }));
+  sequence.OnComplete([&] { ++sequenceEnds; });
+  RunSeconds(0.2);
+  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_EQ(sequenceEnds, 0);
+  ASSERT_TRUE(started.IsActive()) << "the killed sequence's completion must not reach the new tween";
+  RunSeconds(0.2);
+  EXPECT_EQ(target->localPosition.x, 5);
+}
+
 TEST_F(SequenceTest, AppendIsRefusedOnceTheSequenceHasStartedAndForNestedSequences) {
   Sequence sequence = Sequence::Create();
   sequence.Append(DOMoveX(target, 1, 1));
