@@ -82,6 +82,26 @@ std::optional<RectCopy> AsRectCopy(const Mesh& mesh, const Texture& texture) {
   return RectCopy{source, rect->dst, static_cast<SDL_RendererFlip>(flip), ToSdl(rect->color)};
 }
 
+// Whether every pixel of an ARGB8888 surface is at full alpha.
+bool AllOpaque(const SDL_Surface& surface) {
+  Uint32 all = 0xFF000000;
+  for (int y = 0; y < surface.h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) all &= row[x];
+  }
+  return (all & 0xFF000000) == 0xFF000000;
+}
+
+// A mesh whose every vertex is opaque, untextured or untinted over an opaque texture, covers
+// what is under it whatever the blend, and drawn without blending the software renderer writes
+// its triangles straight into the target instead of blending each one in from a scratch copy.
+SDL_BlendMode BlendOf(const Mesh& mesh, const Texture* texture) {
+  const bool untinted = std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [texture](const Vertex& vertex) {
+    return vertex.color.a >= 1.0f && (!texture || (vertex.color.r >= 1.0f && vertex.color.g >= 1.0f && vertex.color.b >= 1.0f));
+  });
+  return untinted && (!texture || texture->opaque()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 // SDL's software renderer can read past the end of a texture when it draws it as triangles
@@ -103,6 +123,7 @@ bool Renderer::CopyRect(const Mesh& mesh, const Texture& texture) {
   }
   SDL_SetTextureColorMod(texture.sdl(), copy->tint.r, copy->tint.g, copy->tint.b);
   SDL_SetTextureAlphaMod(texture.sdl(), copy->tint.a);
+  SDL_SetTextureBlendMode(texture.sdl(), texture.BlendFor(copy->tint));
   SDL_RenderCopyExF(renderer_, texture.sdl(), &copy->source, &copy->destination, 0, nullptr, copy->flip);
   SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
   SDL_SetTextureAlphaMod(texture.sdl(), 255);
@@ -335,6 +356,11 @@ void Renderer::DrawMeshNow(const Mesh& mesh, const Texture* texture) {
     uMax = 1 - 1.0f / static_cast<float>(std::max(texture->width(), 1));
     vMax = 1 - 1.0f / static_cast<float>(std::max(texture->height(), 1));
   }
+  const SDL_BlendMode blend = BlendOf(mesh, texture);
+  if (texture)
+    SDL_SetTextureBlendMode(texture->sdl(), blend);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
   sdlVertices_.resize(mesh.vertices.size());
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const Vertex& v = mesh.vertices[i];
@@ -342,6 +368,7 @@ void Renderer::DrawMeshNow(const Mesh& mesh, const Texture* texture) {
   }
   SDL_RenderGeometry(renderer_, texture ? texture->sdl() : nullptr, sdlVertices_.data(),
                      static_cast<int>(sdlVertices_.size()), mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::FillRect(const ScreenRect& rect, Color color) {
@@ -380,7 +407,7 @@ std::unique_ptr<Texture> Renderer::CreateTexture(const SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_);
+  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_, AllOpaque(*surface));
 }
 
 Vector2 Renderer::DrawnPixels(const Sprite& sprite, const Affine2D& objectToTarget) {
