@@ -82,6 +82,13 @@ std::optional<RectCopy> AsRectCopy(const Mesh& mesh, const Texture& texture) {
   return RectCopy{source, rect->dst, static_cast<SDL_RendererFlip>(flip), ToSdl(rect->color)};
 }
 
+// The pixels a plain rectangle fills: those whose centres it covers.
+SDL_Rect PlainRectPixels(const TexturedRect& rect) {
+  const int left = static_cast<int>(std::lround(rect.dst.x)), top = static_cast<int>(std::lround(rect.dst.y));
+  return {left, top, static_cast<int>(std::lround(rect.dst.x + rect.dst.w)) - left,
+          static_cast<int>(std::lround(rect.dst.y + rect.dst.h)) - top};
+}
+
 // Whether every pixel of an ARGB8888 surface is at full alpha.
 bool AllOpaque(const SDL_Surface& surface) {
   Uint32 all = 0xFF000000;
@@ -256,12 +263,43 @@ bool Renderer::DrawRecorded(bool mustDraw) {
   if (damage)
     for (const PixelBox& box : *damage) DrawWithin(box);
   else
-    recorded_.ForEach([this](const DrawList::Step& step) { Draw(step); });
+    DrawWhole();
   return true;
 }
 
-// Draws the recorded frame's steps that reach the box, clipped to it: a clear fills the box, a
-// clip is narrowed to it.
+void Renderer::DrawWhole() {
+  const std::vector<bool> hidden = HiddenSteps::Within(recorded_, {0, 0, width(), height()}, OpaqueCover());
+  for (size_t i = 0; i < recorded_.size(); ++i)
+    if (!hidden[i]) Draw(recorded_[i]);
+}
+
+HiddenSteps::Cover Renderer::OpaqueCover() const {
+  return [this](const DrawList::Step& step) { return OpaquePixels(step); };
+}
+
+// The pixels a step surely replaces with opaque ones as the software renderer draws it: all
+// those of an opaque plain rectangle, and those of an untinted opaque picture's rectangle but a
+// margin (a copy's corner is rounded, and snapped to the picture's size). Other renderers are
+// not asked: only the software renderer's pixels are known so exactly.
+PixelBox Renderer::OpaquePixels(const DrawList::Step& step) const {
+  if (!stretch_) return {};
+  if (!step.texture) {
+    const std::optional<TexturedRect> rect = AsTexturedRect(step.mesh);
+    if (!rect || ToSdl(rect->color).a != 255) return {};
+    const SDL_Rect pixels = PlainRectPixels(*rect);
+    return {pixels.x, pixels.y, pixels.x + pixels.w, pixels.y + pixels.h};
+  }
+  const std::optional<RectCopy> copy = AsRectCopy(step.mesh, *step.texture);
+  if (!copy || copy->source.w <= 0 || copy->source.h <= 0 || step.texture->BlendFor(copy->tint) != SDL_BLENDMODE_NONE)
+    return {};
+  constexpr int kMargin = 2;
+  const SDL_FRect& drawn = copy->destination;
+  return {static_cast<int>(std::ceil(drawn.x)) + kMargin, static_cast<int>(std::ceil(drawn.y)) + kMargin,
+          static_cast<int>(std::floor(drawn.x + drawn.w)) - kMargin, static_cast<int>(std::floor(drawn.y + drawn.h)) - kMargin};
+}
+
+// Draws the recorded frame's steps that reach the box and show in it, clipped to it: a clear
+// fills the box, a clip is narrowed to it.
 void Renderer::DrawWithin(const PixelBox& box) {
   const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
   std::optional<ScreenRect> clip;
@@ -274,15 +312,19 @@ void Renderer::DrawWithin(const PixelBox& box) {
     SDL_RenderSetClipRect(renderer_, &narrowed);
   };
   clipTo(clip);
-  recorded_.ForEach([&](const DrawList::Step& step) {
+  const std::vector<bool> hidden = HiddenSteps::Within(recorded_, box, OpaqueCover());
+  for (size_t i = 0; i < recorded_.size(); ++i) {
+    const DrawList::Step& step = recorded_[i];
     switch (step.kind) {
-      case DrawList::Kind::Clear: FillWithin(area, step.color); break;
+      case DrawList::Kind::Clear:
+        if (!hidden[i]) FillWithin(area, step.color);
+        break;
       case DrawList::Kind::Clip: clip = step.clip; clipTo(clip); break;
       case DrawList::Kind::Mesh:
-        if (FrameDamage::Around(step).Overlaps(box)) DrawMeshNow(step.mesh, step.texture);
+        if (!hidden[i] && FrameDamage::Around(step).Overlaps(box)) DrawMeshNow(step.mesh, step.texture);
         break;
     }
-  });
+  }
   SetClipNow(clip);
 }
 
@@ -338,12 +380,9 @@ void Renderer::SetClipNow(const std::optional<ScreenRect>& clip) {
 bool Renderer::FillPlainRect(const Mesh& mesh) {
   const std::optional<TexturedRect> rect = AsTexturedRect(mesh);
   if (!rect) return false;
-  const int left = static_cast<int>(std::lround(rect->dst.x)), top = static_cast<int>(std::lround(rect->dst.y));
-  const SDL_Rect pixels{left, top, static_cast<int>(std::lround(rect->dst.x + rect->dst.w)) - left,
-                        static_cast<int>(std::lround(rect->dst.y + rect->dst.h)) - top};
   const SDL_Color color = ToSdl(rect->color);
   // Opaque, blending is replacing, which the renderer does many times faster.
-  FillPixels(pixels, color, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  FillPixels(PlainRectPixels(*rect), color, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return true;
 }
 
