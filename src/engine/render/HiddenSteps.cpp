@@ -10,8 +10,13 @@ PixelBox Intersection(const PixelBox& a, const PixelBox& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
+// Whether `inner` is empty or lies inside `outer`.
+bool Inside(const PixelBox& inner, const PixelBox& outer) {
+  return inner.empty() || (inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1);
+}
+
 bool AnyCovers(const std::vector<PixelBox>& covers, const PixelBox& pixels) {
-  return std::any_of(covers.begin(), covers.end(), [&pixels](const PixelBox& box) { return HiddenSteps::Inside(pixels, box); });
+  return std::any_of(covers.begin(), covers.end(), [&pixels](const PixelBox& box) { return Inside(pixels, box); });
 }
 
 // For each step, whether a clip is in force when it is drawn.
@@ -26,10 +31,6 @@ std::vector<bool> ClippedSteps(const DrawList& list) {
 }
 
 }  // namespace
-
-bool HiddenSteps::Inside(const PixelBox& inner, const PixelBox& outer) {
-  return inner.empty() || (inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1);
-}
 
 // From the last step back, gathering what the steps after each one cover under its clip.
 std::vector<bool> HiddenSteps::Within(const DrawList& list, const PixelBox& area, const Cover& cover) {

@@ -22,9 +22,6 @@ class HiddenSteps {
   // For each step of the list, whether it is hidden inside `area` (target pixels, where the
   // list is drawn).
   static std::vector<bool> Within(const DrawList& list, const PixelBox& area, const Cover& cover);
-
-  // Whether `inner` is empty or lies inside `outer`.
-  static bool Inside(const PixelBox& inner, const PixelBox& outer);
 };
 
 }  // namespace engine
