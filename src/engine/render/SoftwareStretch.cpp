@@ -66,8 +66,8 @@ void SoftwareStretch::Draw(SDL_Renderer* renderer, SDL_Texture* target, const SD
 }
 
 // Stretches the texels `part` into the scratch without blending, then copies them, tinted (and
-// blended unless the picture is opaque and untinted), onto the tile inside the clip. Changing the target runs the copies queued before, so
-// the scratch is free again for the next tile.
+// blended unless the picture is opaque and untinted), onto the tile inside the clip. Changing
+// the target runs the copies queued before, so the scratch is free again for the next tile.
 void SoftwareStretch::DrawTile(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* clip,
                                const Texture& texture, const SDL_Rect& part, const SDL_Rect& tile) {
   const SDL_Rect stretched{0, 0, tile.w, tile.h};
