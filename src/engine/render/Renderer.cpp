@@ -82,6 +82,33 @@ std::optional<RectCopy> AsRectCopy(const Mesh& mesh, const Texture& texture) {
   return RectCopy{source, rect->dst, static_cast<SDL_RendererFlip>(flip), ToSdl(rect->color)};
 }
 
+// The pixels a plain rectangle fills: those whose centres it covers.
+SDL_Rect PlainRectPixels(const TexturedRect& rect) {
+  const int left = static_cast<int>(std::lround(rect.dst.x)), top = static_cast<int>(std::lround(rect.dst.y));
+  return {left, top, static_cast<int>(std::lround(rect.dst.x + rect.dst.w)) - left,
+          static_cast<int>(std::lround(rect.dst.y + rect.dst.h)) - top};
+}
+
+// Whether every pixel of an ARGB8888 surface is at full alpha.
+bool AllOpaque(const SDL_Surface& surface) {
+  Uint32 all = 0xFF000000;
+  for (int y = 0; y < surface.h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) all &= row[x];
+  }
+  return (all & 0xFF000000) == 0xFF000000;
+}
+
+// A mesh whose every vertex is opaque, untextured or untinted over an opaque texture, covers
+// what is under it whatever the blend, and drawn without blending the software renderer writes
+// its triangles straight into the target instead of blending each one in from a scratch copy.
+SDL_BlendMode BlendOf(const Mesh& mesh, const Texture* texture) {
+  const bool untinted = std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [texture](const Vertex& vertex) {
+    return vertex.color.a >= 1.0f && (!texture || (vertex.color.r >= 1.0f && vertex.color.g >= 1.0f && vertex.color.b >= 1.0f));
+  });
+  return untinted && (!texture || texture->opaque()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 // SDL's software renderer can read past the end of a texture when it draws it as triangles
@@ -103,6 +130,7 @@ bool Renderer::CopyRect(const Mesh& mesh, const Texture& texture) {
   }
   SDL_SetTextureColorMod(texture.sdl(), copy->tint.r, copy->tint.g, copy->tint.b);
   SDL_SetTextureAlphaMod(texture.sdl(), copy->tint.a);
+  SDL_SetTextureBlendMode(texture.sdl(), texture.BlendFor(copy->tint));
   SDL_RenderCopyExF(renderer_, texture.sdl(), &copy->source, &copy->destination, 0, nullptr, copy->flip);
   SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
   SDL_SetTextureAlphaMod(texture.sdl(), 255);
@@ -235,12 +263,43 @@ bool Renderer::DrawRecorded(bool mustDraw) {
   if (damage)
     for (const PixelBox& box : *damage) DrawWithin(box);
   else
-    recorded_.ForEach([this](const DrawList::Step& step) { Draw(step); });
+    DrawWhole();
   return true;
 }
 
-// Draws the recorded frame's steps that reach the box, clipped to it: a clear fills the box, a
-// clip is narrowed to it.
+void Renderer::DrawWhole() {
+  const std::vector<bool> hidden = HiddenSteps::Within(recorded_, {0, 0, width(), height()}, OpaqueCover());
+  for (size_t i = 0; i < recorded_.size(); ++i)
+    if (!hidden[i]) Draw(recorded_[i]);
+}
+
+HiddenSteps::Cover Renderer::OpaqueCover() const {
+  return [this](const DrawList::Step& step) { return OpaquePixels(step); };
+}
+
+// The pixels a step surely replaces with opaque ones as the software renderer draws it: all
+// those of an opaque plain rectangle, and those of an untinted opaque picture's rectangle but a
+// margin (a copy's corner is rounded, and snapped to the picture's size). Other renderers are
+// not asked: only the software renderer's pixels are known so exactly.
+PixelBox Renderer::OpaquePixels(const DrawList::Step& step) const {
+  if (!stretch_) return {};
+  if (!step.texture) {
+    const std::optional<TexturedRect> rect = AsTexturedRect(step.mesh);
+    if (!rect || ToSdl(rect->color).a != 255) return {};
+    const SDL_Rect pixels = PlainRectPixels(*rect);
+    return {pixels.x, pixels.y, pixels.x + pixels.w, pixels.y + pixels.h};
+  }
+  const std::optional<RectCopy> copy = AsRectCopy(step.mesh, *step.texture);
+  if (!copy || copy->source.w <= 0 || copy->source.h <= 0 || step.texture->BlendFor(copy->tint) != SDL_BLENDMODE_NONE)
+    return {};
+  constexpr int kMargin = 2;
+  const SDL_FRect& drawn = copy->destination;
+  return {static_cast<int>(std::ceil(drawn.x)) + kMargin, static_cast<int>(std::ceil(drawn.y)) + kMargin,
+          static_cast<int>(std::floor(drawn.x + drawn.w)) - kMargin, static_cast<int>(std::floor(drawn.y + drawn.h)) - kMargin};
+}
+
+// Draws the recorded frame's steps that reach the box and show in it, clipped to it: a clear
+// fills the box, a clip is narrowed to it.
 void Renderer::DrawWithin(const PixelBox& box) {
   const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
   std::optional<ScreenRect> clip;
@@ -253,15 +312,19 @@ void Renderer::DrawWithin(const PixelBox& box) {
     SDL_RenderSetClipRect(renderer_, &narrowed);
   };
   clipTo(clip);
-  recorded_.ForEach([&](const DrawList::Step& step) {
+  const std::vector<bool> hidden = HiddenSteps::Within(recorded_, box, OpaqueCover());
+  for (size_t i = 0; i < recorded_.size(); ++i) {
+    const DrawList::Step& step = recorded_[i];
     switch (step.kind) {
-      case DrawList::Kind::Clear: FillWithin(area, step.color); break;
+      case DrawList::Kind::Clear:
+        if (!hidden[i]) FillWithin(area, step.color);
+        break;
       case DrawList::Kind::Clip: clip = step.clip; clipTo(clip); break;
       case DrawList::Kind::Mesh:
-        if (FrameDamage::Around(step).Overlaps(box)) DrawMeshNow(step.mesh, step.texture);
+        if (!hidden[i] && FrameDamage::Around(step).Overlaps(box)) DrawMeshNow(step.mesh, step.texture);
         break;
     }
-  });
+  }
   SetClipNow(clip);
 }
 
@@ -317,12 +380,9 @@ void Renderer::SetClipNow(const std::optional<ScreenRect>& clip) {
 bool Renderer::FillPlainRect(const Mesh& mesh) {
   const std::optional<TexturedRect> rect = AsTexturedRect(mesh);
   if (!rect) return false;
-  const int left = static_cast<int>(std::lround(rect->dst.x)), top = static_cast<int>(std::lround(rect->dst.y));
-  const SDL_Rect pixels{left, top, static_cast<int>(std::lround(rect->dst.x + rect->dst.w)) - left,
-                        static_cast<int>(std::lround(rect->dst.y + rect->dst.h)) - top};
   const SDL_Color color = ToSdl(rect->color);
   // Opaque, blending is replacing, which the renderer does many times faster.
-  FillPixels(pixels, color, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  FillPixels(PlainRectPixels(*rect), color, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return true;
 }
 
@@ -335,6 +395,11 @@ void Renderer::DrawMeshNow(const Mesh& mesh, const Texture* texture) {
     uMax = 1 - 1.0f / static_cast<float>(std::max(texture->width(), 1));
     vMax = 1 - 1.0f / static_cast<float>(std::max(texture->height(), 1));
   }
+  const SDL_BlendMode blend = BlendOf(mesh, texture);
+  if (texture)
+    SDL_SetTextureBlendMode(texture->sdl(), blend);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
   sdlVertices_.resize(mesh.vertices.size());
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const Vertex& v = mesh.vertices[i];
@@ -342,6 +407,7 @@ void Renderer::DrawMeshNow(const Mesh& mesh, const Texture* texture) {
   }
   SDL_RenderGeometry(renderer_, texture ? texture->sdl() : nullptr, sdlVertices_.data(),
                      static_cast<int>(sdlVertices_.size()), mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::FillRect(const ScreenRect& rect, Color color) {
@@ -380,7 +446,7 @@ std::unique_ptr<Texture> Renderer::CreateTexture(const SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_);
+  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_, AllOpaque(*surface));
 }
 
 Vector2 Renderer::DrawnPixels(const Sprite& sprite, const Affine2D& objectToTarget) {

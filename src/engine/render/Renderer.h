@@ -11,6 +11,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/HiddenSteps.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PicturePreparer.h"
 #include "engine/render/PictureSize.h"
@@ -147,7 +148,11 @@ class Renderer {
   // The software renderer draws into memory that stays as it was drawn: the headless target, or
   // the window's plain framebuffer, which SDL copies to the screen whole at each present.
   bool keepsPixels() const { return stretch_ != nullptr; }
+  // The recorded frame over the whole target, but for the steps hidden under opaque ones.
+  void DrawWhole();
   void DrawWithin(const PixelBox& box);
+  HiddenSteps::Cover OpaqueCover() const;
+  PixelBox OpaquePixels(const DrawList::Step& step) const;
   void FillWithin(const SDL_Rect& area, Color color);
   // Fills whole pixels with the colour, blended so, inside the clip.
   void FillPixels(const SDL_Rect& pixels, SDL_Color color, SDL_BlendMode blend);

@@ -49,6 +49,8 @@ void SoftwareStretch::Draw(SDL_Renderer* renderer, SDL_Texture* target, const SD
   if (!MakeScratch(renderer)) return;
   SDL_SetTextureColorMod(scratch_->sdl(), tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(scratch_->sdl(), tint.a);
+  // Stretched from an opaque picture, the scratch is opaque too: linear filtering of full alphas.
+  SDL_SetTextureBlendMode(scratch_->sdl(), texture.BlendFor(tint));
   const int tileWidth = TileSide(source.w, destination.w), tileHeight = TileSide(source.h, destination.h);
   const int firstColumn = (visible.x - destination.x) / tileWidth;
   const int lastColumn = (visible.x + visible.w - 1 - destination.x) / tileWidth;
@@ -63,16 +65,15 @@ void SoftwareStretch::Draw(SDL_Renderer* renderer, SDL_Texture* target, const SD
     }
 }
 
-// Stretches the texels `part` into the scratch without blending, then copies them, blended and
-// tinted, onto the tile inside the clip. Changing the target runs the copies queued before, so
-// the scratch is free again for the next tile.
+// Stretches the texels `part` into the scratch without blending, then copies them, tinted (and
+// blended unless the picture is opaque and untinted), onto the tile inside the clip. Changing
+// the target runs the copies queued before, so the scratch is free again for the next tile.
 void SoftwareStretch::DrawTile(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* clip,
                                const Texture& texture, const SDL_Rect& part, const SDL_Rect& tile) {
   const SDL_Rect stretched{0, 0, tile.w, tile.h};
   SDL_SetRenderTarget(renderer, scratch_->sdl());
   SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer, texture.sdl(), &part, &stretched);
-  SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer, target);
   SDL_RenderSetClipRect(renderer, clip);
   SDL_RenderCopy(renderer, scratch_->sdl(), &stretched, &tile);
@@ -82,7 +83,6 @@ bool SoftwareStretch::MakeScratch(SDL_Renderer* renderer) {
   if (scratch_) return true;
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTile, kTile);
   if (!texture) return false;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   scratch_ = std::make_unique<Texture>(texture, kTile, kTile, rendererAlive_);
   return true;
 }

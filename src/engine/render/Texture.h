@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+#include <SDL_blendmode.h>
+#include <SDL_pixels.h>
+
 struct SDL_Texture;
 
 namespace engine {
@@ -13,7 +16,9 @@ namespace engine {
 // textures with it, so a Texture that outlives its Renderer lets go without touching SDL.
 class Texture {
  public:
-  Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive);
+  // `opaque`: every pixel at full alpha, so an untinted copy may replace what is under it
+  // instead of blending with it (the software renderer's copy is then a memory copy).
+  Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive, bool opaque = false);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -23,6 +28,9 @@ class Texture {
   int height() const { return height_; }
   // Unique for the run: a new texture is never taken for a dead one at the same address.
   uint64_t serial() const { return serial_; }
+  bool opaque() const { return opaque_; }
+  // The blend mode a copy tinted so needs: none for an opaque texture drawn untinted.
+  SDL_BlendMode BlendFor(SDL_Color tint) const;
 
   // Every texture alive now, and the bytes their pixels take (four a pixel).
   static int liveCount() { return liveCount_; }
@@ -36,6 +44,7 @@ class Texture {
   int height_;
   std::weak_ptr<const bool> rendererAlive_;
   uint64_t serial_;
+  bool opaque_;
   static inline uint64_t lastSerial_ = 0;
   static inline int liveCount_ = 0;
   static inline size_t liveBytes_ = 0;
