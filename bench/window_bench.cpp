@@ -3,8 +3,9 @@
 // under Xvfb, say) and is skipped without one. The argument is the renderer: 0 lets the game
 // choose (--renderer auto), 1 is SDL's accelerated renderer, 2 its software one; the minimal
 // programs take 1 or 2. Run each a few times and read the medians:
-//   build/release/bench/storypick_bench --benchmark_filter='First|Texture|Level1|MapIdle'
+//   build/release/bench/storypick_bench --benchmark_filter='Texture|Level1|MapIdle'
 //     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// The first-frame ones each want a process of their own: bench/first_frame_ratio runs them so.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
