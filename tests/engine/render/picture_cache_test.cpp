@@ -1,6 +1,5 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -12,6 +11,7 @@
 
 #include "engine/render/PictureCache.h"
 #include "engine/render/Sprite.h"
+#include "support/PictureCacheTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -41,22 +41,7 @@ void WriteAll(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-class PictureCacheTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("storypick-pictures-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    PictureCache::Open(folder);
-    PictureCache::ResetCounts();
-  }
-  void TearDown() override {
-    PictureCache::Close();
-    fs::remove_all(folder);
-  }
-
-  fs::path folder;
-};
+using PictureCacheTest = testing_support::PictureCacheTest;
 
 TEST_F(PictureCacheTest, APictureDrawnOnceIsReadBackTheSameInTheNextRun) {
   const auto sprite = Square(10);

@@ -1,6 +1,5 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextRasterizer.h"
+#include "support/PictureCacheTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -41,24 +41,15 @@ LabelStyle Outlined() {
   return style;
 }
 
-class LabelPicturesTest : public ::testing::Test {
+class LabelPicturesTest : public testing_support::PictureCacheTest {
  protected:
   void SetUp() override {
+    PictureCacheTest::SetUp();
     font = Font::Default();
     if (!font) GTEST_SKIP() << "no font to draw with";
-    folder = fs::temp_directory_path() / ("storypick-labels-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    PictureCache::Open(folder);
-    PictureCache::ResetCounts();
-  }
-  void TearDown() override {
-    PictureCache::Close();
-    fs::remove_all(folder);
   }
 
   std::shared_ptr<const Font> font;
-  fs::path folder;
 };
 
 TEST_F(LabelPicturesTest, ALabelDrawnOnceIsReadBackTheSameAndAnyChangeIsDrawnAfresh) {
