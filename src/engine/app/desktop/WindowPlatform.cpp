@@ -1,11 +1,11 @@
 #include "engine/app/WindowPlatform.h"
 
-#include <SDL.h>
-
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -15,6 +15,13 @@ bool Set(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
 }
+
+// A sleeping thread wakes a little after the time it asked for: about 0.2 ms here, rarely over
+// 0.4 ms. The wait ends that much early, so a frame's interval stays within the display's 60th
+// of a second instead of passing it whenever the system wakes the game late. It sleeps to the
+// microsecond rather than SDL_Delay's whole milliseconds, which cut up to 1 ms off a wait and
+// made the intervals' spread that much wider.
+constexpr std::chrono::microseconds kWakeLateness{400};
 
 }  // namespace
 
@@ -44,7 +51,8 @@ bool WindowPlatform::MayHaveGpu() {
 }
 
 void WindowPlatform::WaitOut(double seconds) {
-  if (seconds > 0) SDL_Delay(Uint32(seconds * 1000));
+  const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+  if (wait > kWakeLateness) std::this_thread::sleep_for(wait - kWakeLateness);
 }
 
 }  // namespace engine
