@@ -246,6 +246,7 @@ bool Renderer::FinishFrame(bool mustDraw) {
     shownValid_ = true;
   }
   retiredInFrame_.clear();
+  if (stretch_) stretch_->EndFrame();
   return drawn;
 }
 

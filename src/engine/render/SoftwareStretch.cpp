@@ -46,11 +46,6 @@ void SoftwareStretch::Draw(SDL_Renderer* renderer, SDL_Texture* target, const SD
   SDL_Rect visible{0, 0, targetSize.x, targetSize.y};
   if (clipping && !SDL_IntersectRect(&clip, &visible, &visible)) return;
   if (destination.w <= 0 || destination.h <= 0 || !SDL_IntersectRect(&destination, &visible, &visible)) return;
-  if (!MakeScratch(renderer)) return;
-  SDL_SetTextureColorMod(scratch_->sdl(), tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(scratch_->sdl(), tint.a);
-  // Stretched from an opaque picture, the scratch is opaque too: linear filtering of full alphas.
-  SDL_SetTextureBlendMode(scratch_->sdl(), texture.BlendFor(tint));
   const int tileWidth = TileSide(source.w, destination.w), tileHeight = TileSide(source.h, destination.h);
   const int firstColumn = (visible.x - destination.x) / tileWidth;
   const int lastColumn = (visible.x + visible.w - 1 - destination.x) / tileWidth;
@@ -61,22 +56,32 @@ void SoftwareStretch::Draw(SDL_Renderer* renderer, SDL_Texture* target, const SD
       const SDL_Rect whole{destination.x + column * tileWidth, destination.y + row * tileHeight, tileWidth, tileHeight};
       SDL_Rect tile;
       SDL_IntersectRect(&whole, &destination, &tile);
-      DrawTile(renderer, target, clipping, texture, SourceOf(source, destination, tile), tile);
+      DrawTile(renderer, target, clipping, texture, SourceOf(source, destination, tile), tile, tint);
     }
 }
 
-// Stretches the texels `part` into the scratch without blending, then copies them, tinted (and
-// blended unless the picture is opaque and untinted), onto the tile inside the clip. Changing
-// the target runs the copies queued before, so the scratch is free again for the next tile.
+// Copies the tile stretched from the texels `part`, tinted (and blended unless the picture is
+// opaque and untinted), onto the tile inside the clip: from the tiles kept stretched, or, when
+// there is no room to keep it, stretched into the scratch without blending first. Changing the
+// target runs the copies queued before, so the scratch is free again for the next tile.
 void SoftwareStretch::DrawTile(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* clip,
-                               const Texture& texture, const SDL_Rect& part, const SDL_Rect& tile) {
+                               const Texture& texture, const SDL_Rect& part, const SDL_Rect& tile, SDL_Color tint) {
   const SDL_Rect stretched{0, 0, tile.w, tile.h};
-  SDL_SetRenderTarget(renderer, scratch_->sdl());
-  SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer, texture.sdl(), &part, &stretched);
-  SDL_SetRenderTarget(renderer, target);
+  const Texture* kept = tiles_.Find(renderer, target, texture, part, {tile.w, tile.h}, rendererAlive_);
+  if (!kept) {
+    if (!MakeScratch(renderer)) return;
+    SDL_SetRenderTarget(renderer, scratch_->sdl());
+    SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, texture.sdl(), &part, &stretched);
+    SDL_SetRenderTarget(renderer, target);
+    kept = scratch_.get();
+  }
+  SDL_SetTextureColorMod(kept->sdl(), tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(kept->sdl(), tint.a);
+  // Stretched from an opaque picture, the tile is opaque too: linear filtering of full alphas.
+  SDL_SetTextureBlendMode(kept->sdl(), texture.BlendFor(tint));
   SDL_RenderSetClipRect(renderer, clip);
-  SDL_RenderCopy(renderer, scratch_->sdl(), &stretched, &tile);
+  SDL_RenderCopy(renderer, kept->sdl(), &stretched, &tile);
 }
 
 bool SoftwareStretch::MakeScratch(SDL_Renderer* renderer) {

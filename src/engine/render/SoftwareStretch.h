@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/render/StretchedTiles.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -15,12 +16,13 @@ namespace engine {
 // on every draw (all 3,000 pixels of a strip the camera pans across, for the part of it on
 // screen), and when the draw is clipped it moves the copy's samples by up to half a texel with
 // the clip. Here the drawn rectangle is cut into tiles fixed to it, and only the tiles that show
-// (inside the target and the clip) are stretched, each into a scratch texture kept for the purpose
-// and copied from there at its own size, clipped to the pixel. So the pixels a draw leaves depend on the picture and where
-// it goes, never on the clip or on how much of it is on screen: a part of the screen drawn again
-// matches the pixels around it, and a picture sliding past the edge does not shimmer. The stretch
-// is the renderer's own linear filter; a picture of one tile is stretched exactly as the
-// renderer would.
+// (inside the target and the clip) are stretched, each into a texture of its own, and copied
+// from there at its own size, clipped to the pixel. So the pixels a draw leaves depend on the
+// picture and where it goes, never on the clip or on how much of it is on screen: a part of the
+// screen drawn again matches the pixels around it, and a picture sliding past the edge does not
+// shimmer. The stretched tiles are kept while they are drawn (StretchedTiles), so a strip
+// sliding past is stretched once, not every frame. The stretch is the renderer's own linear
+// filter; a picture of one tile is stretched exactly as the renderer would.
 class SoftwareStretch {
  public:
   static constexpr int kTile = 256;
@@ -35,13 +37,18 @@ class SoftwareStretch {
   // Where the part `piece` of `destination` comes from in `source`, to the nearest texel.
   static SDL_Rect SourceOf(const SDL_Rect& source, const SDL_Rect& destination, const SDL_Rect& piece);
 
+  // A frame ended: stretched tiles it and the last frames did not draw are let go.
+  void EndFrame() { tiles_.EndFrame(); }
+  size_t keptTileBytes() const { return tiles_.bytes(); }
+
  private:
   void DrawTile(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* clip, const Texture& texture,
-                const SDL_Rect& part, const SDL_Rect& tile);
+                const SDL_Rect& part, const SDL_Rect& tile, SDL_Color tint);
   bool MakeScratch(SDL_Renderer* renderer);
 
   std::weak_ptr<const bool> rendererAlive_;
-  std::unique_ptr<Texture> scratch_;
+  std::unique_ptr<Texture> scratch_;  // for a tile there is no room to keep
+  StretchedTiles tiles_;
 };
 
 }  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// The tiles of stretched pictures the software renderer drew lately, kept stretched. A picture
+// drawn at another size than its own (a strip wider than a texture may be, a picture shrinking
+// a little) is stretched tile by tile; the same tile drawn again in the next frames, as a strip
+// slides past with the camera, is then copied from here instead of stretched again. A tile is
+// known by its picture (the texture's serial, never reused), the texels it is stretched from and
+// its stretched size, which fix its pixels; where it is drawn and how it is tinted do not.
+class StretchedTiles {
+ public:
+  // Tiles not drawn in this many frames are let go: half a second, so a tile that a redrawn
+  // box missed for a frame or two is still there, and a screen that stands still frees them.
+  static constexpr long kIdleFrames = 3;
+  // At most this much is kept (a 540-wide window's strips take about 5 MB); past it a tile is
+  // stretched for the draw and not kept.
+  static constexpr size_t kMostBytes = 8u << 20;
+
+  // The stretched tile of those texels of `picture` at that size, kept or made now with
+  // `renderer` (which draws into `target` again after); null at its first draw and when there
+  // is no room to keep it.
+  const Texture* Find(SDL_Renderer* renderer, SDL_Texture* target, const Texture& picture, const SDL_Rect& part,
+                      SDL_Point size, const std::weak_ptr<const bool>& rendererAlive);
+  // A frame ended: tiles idle for kIdleFrames go.
+  void EndFrame();
+
+  size_t bytes() const { return bytes_; }
+
+ private:
+  struct Key {
+    uint64_t serial;
+    SDL_Rect part;
+    SDL_Point size;
+    bool operator==(const Key& other) const;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+  struct Tile {
+    std::unique_ptr<Texture> texture;  // none yet after the tile's first draw
+    long lastFrame = 0;
+  };
+
+  std::unordered_map<Key, Tile, KeyHash> tiles_;
+  size_t bytes_ = 0;
+  long frame_ = 0;
+};
+
+}  // namespace engine
