@@ -110,16 +110,19 @@ fs::path PictureCache::FileOf(uint64_t content, const RasterSize& size) {
 SurfacePtr PictureCache::PixelsOf(const Sprite& sprite, const RasterSize& size) {
   if (!sprite.isVector() || size.empty()) return nullptr;
   if (SurfacePtr stored = Stored(sprite, size)) return stored;
-  State& s = state();
-  const fs::path file = s.folder.empty() ? fs::path() : FileOf(sprite.contentHash(), size);
   SurfacePtr pixels = sprite.Rasterize(size);
-  if (!pixels) return nullptr;
-  ++s.counts.rasterised;
-  if (!file.empty() && s.writable && Write(file, sprite.contentHash(), size, *pixels)) {
-    ++s.counts.written;
-    Keep(file);
-  }
+  if (pixels) KeepDrawn(sprite, size, *pixels);
   return pixels;
+}
+
+void PictureCache::KeepDrawn(const Sprite& sprite, const RasterSize& size, const SDL_Surface& pixels) {
+  State& s = state();
+  ++s.counts.rasterised;
+  if (s.folder.empty() || !s.writable) return;
+  const fs::path file = FileOf(sprite.contentHash(), size);
+  if (!Write(file, sprite.contentHash(), size, pixels)) return;
+  ++s.counts.written;
+  Keep(file);
 }
 
 SurfacePtr PictureCache::Stored(const Sprite& sprite, const RasterSize& size) {
@@ -160,9 +163,13 @@ fs::path PictureCache::LabelFileOf(uint64_t content) {
 }
 
 void PictureCache::Store(const Sprite& sprite, const RasterSize& size) {
-  std::error_code failure;
-  if (!keeps() || !sprite.isVector() || size.empty() || fs::exists(FileOf(sprite.contentHash(), size), failure)) return;
+  if (!keeps() || !sprite.isVector() || size.empty() || Holds(sprite, size)) return;
   PixelsOf(sprite, size);
+}
+
+bool PictureCache::Holds(const Sprite& sprite, const RasterSize& size) {
+  std::error_code failure;
+  return !state().folder.empty() && fs::exists(FileOf(sprite.contentHash(), size), failure);
 }
 
 SurfacePtr PictureCache::Read(const fs::path& file, uint64_t content, const RasterSize& size) {

@@ -40,8 +40,12 @@ class PictureCache {
   static SurfacePtr PixelsOf(const Sprite& sprite, const RasterSize& size);
   // Only what the folder holds: null when the picture is not kept there (nothing is drawn).
   static SurfacePtr Stored(const Sprite& sprite, const RasterSize& size);
-  // Draws and stores the picture unless the folder has a file of its name.
+  // Draws and stores the picture unless the folder holds it.
   static void Store(const Sprite& sprite, const RasterSize& size);
+  // Whether the folder has a file of the picture's name (not read, so not known sound).
+  static bool Holds(const Sprite& sprite, const RasterSize& size);
+  // Stores pixels of the picture drawn elsewhere (a band at a time), counted as drawn.
+  static void KeepDrawn(const Sprite& sprite, const RasterSize& size, const SDL_Surface& pixels);
   // A text label's pixels, kept under what its text, font and style hash to (`content`,
   // TextRasterizer's), whatever their size: null when the folder holds none.
   static SurfacePtr StoredLabel(uint64_t content);

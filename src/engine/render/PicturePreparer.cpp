@@ -36,6 +36,8 @@ void PicturePreparer::Queue(const std::weak_ptr<const Sprite>& sprite, const Ras
 void PicturePreparer::Clear() {
   jobs_.clear();
   queued_.clear();
+  rest_ = nullptr;
+  begun_.reset();
 }
 
 void PicturePreparer::LargestFirst() {
@@ -52,12 +54,20 @@ bool PicturePreparer::texturesPending() const {
 int PicturePreparer::Work(double budget, const Make& make) {
   const double start = clock_();
   int made = 0;
-  while (!jobs_.empty() && clock_() - start < budget) {
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    queued_.erase(job.content);
-    if (const std::shared_ptr<const Sprite> sprite = job.sprite.lock()) {
-      make(*sprite, job.size, job.keep);
+  for (bool first = true; !empty() && (first || clock_() - start < budget); first = false) {
+    if (!rest_) {
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      queued_.erase(job.content);
+      const std::shared_ptr<const Sprite> sprite = job.sprite.lock();
+      if (!sprite) continue;
+      rest_ = make(*sprite, job.size, job.keep);
+      begun_ = job.sprite;
+      if (!rest_) ++made;
+    } else if (begun_.expired()) {
+      rest_ = nullptr;
+    } else if (rest_()) {
+      rest_ = nullptr;
       ++made;
     }
   }

@@ -24,12 +24,18 @@ class Sprite;
 //
 // A picture the scenes hold hidden (a closed panel, a later situation's props) is made for the
 // disk only, to be read back when it shows; one that is also asked for as a texture is a texture.
+//
+// A large picture is made a share at a time (a band of its rows), over as many calls as it
+// takes, so no call runs on much past its budget; it stays first until it is made.
 class PicturePreparer {
  public:
   // Seconds from any fixed start.
   using Clock = std::function<double()>;
   enum class Keep { Texture, OnDisk };
-  using Make = std::function<void(const Sprite&, const RasterSize&, Keep)>;
+  // What is left of a picture begun: each call makes a share of it and says whether it is made.
+  using Rest = std::function<bool()>;
+  // Makes the picture, or begins it and returns the rest (none when it is made already).
+  using Make = std::function<Rest(const Sprite&, const RasterSize&, Keep)>;
 
   explicit PicturePreparer(Clock clock = SteadySeconds) : clock_(std::move(clock)) {}
 
@@ -45,11 +51,13 @@ class PicturePreparer {
   void LargestFirst();
   // Whether a picture to become a texture is still queued.
   bool texturesPending() const;
-  // Makes queued pictures in order while less than `budget` seconds have gone by since the call;
-  // the picture under way when the time runs out is finished. Returns how many were made.
+  // Makes queued pictures in order while less than `budget` seconds have gone by since the call
+  // (one share at least, whatever the budget); the share under way when the time runs out is
+  // finished, and a picture begun is taken up again by the next call. Returns how many were made.
   int Work(double budget, const Make& make);
-  bool empty() const { return jobs_.empty(); }
-  size_t pending() const { return jobs_.size(); }
+  bool empty() const { return jobs_.empty() && !rest_; }
+  // Pictures queued, the one under way among them.
+  size_t pending() const { return jobs_.size() + (rest_ ? 1 : 0); }
 
   static double SteadySeconds();
 
@@ -63,6 +71,8 @@ class PicturePreparer {
 
   Clock clock_;
   std::deque<Job> jobs_;
+  Rest rest_;                           // of the picture under way
+  std::weak_ptr<const Sprite> begun_;  // its sprite: gone, the rest is dropped
   std::set<uint64_t> queued_;
 };
 

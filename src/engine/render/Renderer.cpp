@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/ShapeRasterizer.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -560,13 +561,40 @@ void Renderer::ExpectPicture(const Sprite& sprite, Vector2 drawnPixels, bool sho
 
 void Renderer::PrepareQueued(double seconds) {
   preparer_.Work(seconds, [this](const Sprite& sprite, const RasterSize& size, PicturePreparer::Keep keep) {
-    const SpriteTextures::Kept* kept = pictures_.Find(sprite.contentHash());
-    if (kept && PictureSize::Fits(kept->size, size)) return;
-    if (keep == PicturePreparer::Keep::OnDisk)
-      PictureCache::Store(sprite, size);
-    else
-      MakePicture(sprite, size);
+    return BeginPicture(sprite, size, keep);
   });
+}
+
+// A picture the cache holds is read at once; one to be drawn is drawn a band at a time, and
+// kept (on the disk, and as a texture if it is to be one) once its last band is drawn.
+PicturePreparer::Rest Renderer::BeginPicture(const Sprite& sprite, const RasterSize& size, PicturePreparer::Keep keep) {
+  if (HasFitting(sprite, size)) return nullptr;
+  const bool toTexture = keep == PicturePreparer::Keep::Texture;
+  if (toTexture ? static_cast<bool>(KeepStored(sprite, size)) : !PictureCache::keeps() || PictureCache::Holds(sprite, size))
+    return nullptr;
+  std::shared_ptr<ShapeRasterizer> rasterizer = sprite.StartRasterizing(size);
+  if (!rasterizer) return nullptr;
+  return [this, rasterizer, shared = sprite.weak_from_this(), size, toTexture] {
+    if (rasterizer->DrawNextBand() && !rasterizer->done()) return false;
+    const std::shared_ptr<const Sprite> sprite = shared.lock();
+    const SurfacePtr pixels = rasterizer->Take();
+    if (!sprite || !pixels) return true;
+    PictureCache::KeepDrawn(*sprite, size, *pixels);
+    if (toTexture && !HasFitting(*sprite, size)) KeepPicture(*sprite, size, pixels);
+    return true;
+  };
+}
+
+// Whether the texture kept for the picture is the one a scene drawing it at `size` should have
+// (made meanwhile, when it was drawn before it was ready).
+bool Renderer::HasFitting(const Sprite& sprite, const RasterSize& size) const {
+  const SpriteTextures::Kept* kept = pictures_.Find(sprite.contentHash());
+  return kept && PictureSize::Fits(kept->size, size);
+}
+
+const Texture* Renderer::KeepStored(const Sprite& sprite, const RasterSize& size) {
+  const SurfacePtr stored = PictureCache::Stored(sprite, size);
+  return stored ? KeepPicture(sprite, size, stored) : nullptr;
 }
 
 void Renderer::LetGoIdlePictures() {

@@ -164,6 +164,10 @@ class Renderer {
   const Texture* MakeUnprepared(const Sprite& sprite, Vector2 drawnPixels, const RasterSize& want);
   const Texture* MakePicture(const Sprite& sprite, const RasterSize& size);
   const Texture* KeepPicture(const Sprite& sprite, const RasterSize& size, const SurfacePtr& pixels);
+  PicturePreparer::Rest BeginPicture(const Sprite& sprite, const RasterSize& size, PicturePreparer::Keep keep);
+  bool HasFitting(const Sprite& sprite, const RasterSize& size) const;
+  // The picture read from the cache into a texture; null when the cache does not hold it.
+  const Texture* KeepStored(const Sprite& sprite, const RasterSize& size);
   static RasterSize RasterFor(const Sprite& sprite, Vector2 drawnPixels);
 
   SDL_Renderer* renderer_ = nullptr;

@@ -84,30 +84,51 @@ int ShapeRasterizer::BandRows(const RasterSize& size, long bandPixels) {
   return static_cast<int>(std::clamp<long>(rows, 1, std::max(size.height, 1)));
 }
 
-SurfacePtr ShapeRasterizer::Rasterize(const std::vector<VectorShape>& shapes, float nativeHeight, const RasterSize& size,
-                                      long bandPixels) {
-  if (size.empty()) return nullptr;
-  const int factor = SupersampleFactor(size.width, size.height);
-  const int bandRows = BandRows(size, bandPixels);
-  SurfacePtr band(SDL_CreateRGBSurfaceWithFormat(0, size.width * factor, bandRows * factor, 32, SDL_PIXELFORMAT_ARGB8888));
-  SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  SDL_Renderer* software = band ? SDL_CreateSoftwareRenderer(band.get()) : nullptr;
+ShapeRasterizer::ShapeRasterizer(const std::vector<VectorShape>& shapes, float nativeHeight, const RasterSize& size,
+                                 long bandPixels)
+    : size_(size),
+      factor_(SupersampleFactor(size.width, size.height)),
+      bandRows_(BandRows(size, bandPixels)),
+      failed_(size.empty()) {
+  if (failed_) return;
+  band_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width * factor_, bandRows_ * factor_, 32, SDL_PIXELFORMAT_ARGB8888));
+  small_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  software_ = band_ ? SDL_CreateSoftwareRenderer(band_.get()) : nullptr;
+  failed_ = !small_ || !software_;
+  if (software_) SDL_SetRenderDrawBlendMode(software_, SDL_BLENDMODE_BLEND);
   // Sprite pixels have y up from the bottom-left; surface rows run down from the top.
-  const float pixelX = size.scaleX * factor, pixelY = size.scaleY * factor;
-  std::vector<int> indices;
-  const std::vector<SDL_Vertex> vertices = VerticesOf(shapes, {pixelX, 0, 0, -pixelY, 0, nativeHeight * pixelY}, indices);
-  bool drawn = small && software;
-  if (software) SDL_SetRenderDrawBlendMode(software, SDL_BLENDMODE_BLEND);
-  for (int row = 0; drawn && row < size.height; row += bandRows) {
-    drawn = DrawBand(software, band.get(), row * factor, vertices, indices);
-    if (drawn) BoxFilter(band.get(), small.get(), factor, row, std::min(bandRows, size.height - row));
-  }
-  if (software) SDL_DestroyRenderer(software);
-  if (!drawn) {
+  const float pixelX = size.scaleX * factor_, pixelY = size.scaleY * factor_;
+  vertices_ = VerticesOf(shapes, {pixelX, 0, 0, -pixelY, 0, nativeHeight * pixelY}, indices_);
+}
+
+ShapeRasterizer::~ShapeRasterizer() {
+  if (software_) SDL_DestroyRenderer(software_);
+}
+
+bool ShapeRasterizer::DrawNextBand() {
+  if (done()) return false;
+  failed_ = !DrawBand(software_, band_.get(), nextRow_ * factor_, vertices_, indices_);
+  if (failed_) return false;
+  BoxFilter(band_.get(), small_.get(), factor_, nextRow_, std::min(bandRows_, size_.height - nextRow_));
+  nextRow_ += bandRows_;
+  return true;
+}
+
+SurfacePtr ShapeRasterizer::Take() {
+  if (failed_ || !done()) {
     Debug::LogError(std::string("rasterising a vector sprite: ") + SDL_GetError());
     return nullptr;
   }
-  return small;
+  return std::move(small_);
+}
+
+SurfacePtr ShapeRasterizer::Rasterize(const std::vector<VectorShape>& shapes, float nativeHeight, const RasterSize& size,
+                                      long bandPixels) {
+  if (size.empty()) return nullptr;
+  ShapeRasterizer rasterizer(shapes, nativeHeight, size, bandPixels);
+  while (rasterizer.DrawNextBand()) {
+  }
+  return rasterizer.Take();
 }
 
 }  // namespace engine

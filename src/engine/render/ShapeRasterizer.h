@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_render.h>
+
 #include <vector>
 
 #include "engine/render/PictureSize.h"
@@ -13,6 +15,9 @@ namespace engine {
 // box-filtered down, which gives smooth edges that triangles alone would not. They are drawn
 // in bands of rows, so a full-screen picture holds about kBandPixels supersampled pixels at
 // once (2 MB) rather than four to nine times its own size, and the same pixels come out.
+//
+// A picture may be drawn a band at a time (DrawNextBand), one frame's share after another,
+// so that no frame has to draw a large picture whole; Rasterize draws all of it at once.
 class ShapeRasterizer {
  public:
   // Goes up whenever the same shapes come out as other pixels: pictures cached by an older
@@ -21,13 +26,38 @@ class ShapeRasterizer {
   // Supersampled pixels drawn at once.
   static constexpr long kBandPixels = 512L * 1024;
 
-  // The shapes of a sprite `nativeHeight` pixels high (y up from its bottom-left corner) drawn
-  // into a raster of that size (top row first, ARGB8888: the format textures are made in, so
-  // uploading it converts nothing), or null with an error line.
+  // Ready to draw the shapes of a sprite `nativeHeight` pixels high (y up from its bottom-left
+  // corner) into a raster of that size (top row first, ARGB8888: the format textures are made
+  // in, so uploading it converts nothing).
+  ShapeRasterizer(const std::vector<VectorShape>& shapes, float nativeHeight, const RasterSize& size,
+                  long bandPixels = kBandPixels);
+  ~ShapeRasterizer();
+  ShapeRasterizer(const ShapeRasterizer&) = delete;
+  ShapeRasterizer& operator=(const ShapeRasterizer&) = delete;
+
+  // Draws the next band; false once every band is drawn, or drawing failed.
+  bool DrawNextBand();
+  bool done() const { return failed_ || nextRow_ >= size_.height; }
+  // The raster once done, or null with an error line when drawing failed.
+  SurfacePtr Take();
+
+  // All of it at once, or null with an error line.
   static SurfacePtr Rasterize(const std::vector<VectorShape>& shapes, float nativeHeight, const RasterSize& size,
                               long bandPixels = kBandPixels);
   // Raster rows each band of a raster of that size covers (at least one).
   static int BandRows(const RasterSize& size, long bandPixels = kBandPixels);
+
+ private:
+  RasterSize size_;
+  int factor_;
+  int bandRows_;
+  int nextRow_ = 0;
+  bool failed_ = false;
+  SurfacePtr band_;
+  SurfacePtr small_;
+  SDL_Renderer* software_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
 };
 
 }  // namespace engine

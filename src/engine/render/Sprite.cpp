@@ -142,4 +142,9 @@ SurfacePtr Sprite::Rasterize(const RasterSize& size) const {
   return ShapeRasterizer::Rasterize(shapes_, height_, size);
 }
 
+std::unique_ptr<ShapeRasterizer> Sprite::StartRasterizing(const RasterSize& size) const {
+  if (!isVector() || size.empty()) return nullptr;
+  return std::make_unique<ShapeRasterizer>(shapes_, height_, size);
+}
+
 }  // namespace engine

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class ShapeRasterizer;
+
 // A picture with a native size in pixels and a pivot. Sprites draw in the UI (stretched over a
 // rect) and in the world (by a transform, 100 pixels to a world unit).
 //
@@ -61,6 +63,8 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
 
   // The vector sprite's shapes drawn into pixels of that size, or null with an error line.
   SurfacePtr Rasterize(const RasterSize& size) const;
+  // The same drawing, to be done a band at a time; null for a raster sprite or an empty size.
+  std::unique_ptr<ShapeRasterizer> StartRasterizing(const RasterSize& size) const;
   // A raster sprite's pixels (RGBA, top row first); null for a vector sprite.
   const SDL_Surface* rasterPixels() const { return pixels_.get(); }
 

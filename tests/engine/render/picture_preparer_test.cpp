@@ -30,6 +30,7 @@ class PicturePreparerTest : public ::testing::Test {
       made.push_back(sprite.name());
       widths.push_back(size.width);
       now += 0.003;
+      return PicturePreparer::Rest();
     });
   }
 };
@@ -85,6 +86,7 @@ TEST_F(PicturePreparerTest, LargestFirstKeepsEveryCallWithinTheLargestPicture) {
     preparer.Work(0.010, [this](const Sprite& sprite, const RasterSize& size, PicturePreparer::Keep) {
       made.push_back(sprite.name());
       now += static_cast<double>(size.pixels()) * kSecondsAPixel;
+      return PicturePreparer::Rest();
     });
     longest = std::max(longest, now - start);
   }
@@ -94,3 +96,46 @@ TEST_F(PicturePreparerTest, LargestFirstKeepsEveryCallWithinTheLargestPicture) {
 }
 
 }  // namespace
+
+// A picture made in four shares of 3 ms (beginning it takes 1 ms): no call runs on past its
+// budget by more than a share, the picture begun stays first while one asked for first waits
+// behind it, and a picture whose sprite goes while it is under way is left unmade.
+TEST_F(PicturePreparerTest, APictureBegunIsMadeShareByShareAndStaysFirst) {
+  const auto big = Square("Big", 1), small = Square("Small", 2), urgent = Square("Urgent", 3);
+  std::shared_ptr<const Sprite> gone = Square("Gone", 4);
+  preparer.Queue(big, {1000, 1000, 10, 10});
+  preparer.Queue(small, {10, 10, 0.1f, 0.1f});
+  const PicturePreparer::Make make = [this](const Sprite& sprite, const RasterSize& size, PicturePreparer::Keep) {
+    now += 0.001;
+    if (size.width < 1000) {
+      made.push_back(sprite.name());
+      return PicturePreparer::Rest();
+    }
+    auto sharesLeft = std::make_shared<int>(4);
+    return PicturePreparer::Rest([this, sharesLeft, name = sprite.name()] {
+      now += 0.003;
+      if (--*sharesLeft > 0) return false;
+      made.push_back(name);
+      return true;
+    });
+  };
+  const auto work = [&] {
+    const double start = now;
+    const int count = preparer.Work(0.004, make);
+    EXPECT_LE(now - start, 0.004 + 0.003 + 1e-9);
+    return count;
+  };
+  EXPECT_EQ(work(), 0) << "begun, and a share";
+  preparer.Queue(urgent, {10, 10, 0.1f, 0.1f}, true);
+  EXPECT_EQ(work(), 0) << "two shares more";
+  EXPECT_EQ(work(), 2) << "the last share, then the one asked for first";
+  EXPECT_EQ(work(), 1);
+  EXPECT_EQ(made, (std::vector<std::string>{"Big", "Urgent", "Small"}));
+
+  preparer.Queue(gone, {1000, 1000, 10, 10});
+  work();
+  gone.reset();
+  work();
+  EXPECT_TRUE(preparer.empty());
+  EXPECT_EQ(made.size(), 3u) << "the gone sprite's picture is never finished";
+}

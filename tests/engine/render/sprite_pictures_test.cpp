@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include "RenderFixture.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PictureSize.h"
+#include "engine/render/ShapeRasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -269,4 +271,32 @@ TEST_F(SpritePicturesTest, AWindowStandsInForAnUnpreparedPictureAtHalfSizeUnless
   Screenshot();
   EXPECT_EQ(KeptWidth(*red), 40) << "read from the disk at its full size";
   EXPECT_EQ(PictureCache::counts().rasterised, 0);
+}
+
+// A large picture is prepared a band of rows a call, other pictures made between its bands,
+// and it becomes a texture once whole: with the pixels it has made at once, and kept on the disk.
+TEST_F(SpritePicturesTest, ALargePictureIsPreparedABandACall) {
+  std::vector<VectorShape> stripes;
+  for (int i = 0; i < 12; ++i)
+    stripes.push_back(VectorShape::Rect(i * 50.0f, i * 37.0f, 45, 300, Color::FromBytes(uint8_t(i * 20), 90, 200)));
+  const std::shared_ptr<const Sprite> big = Sprite::FromShapes("Big", 600, 600, {0.5f, 0.5f}, std::move(stripes));
+  const RasterSize whole = PictureSize::For(600, 600, 600, 600);
+  const int bands = (whole.height + ShapeRasterizer::BandRows(whole) - 1) / ShapeRasterizer::BandRows(whole);
+  ASSERT_GT(bands, 1);
+  renderer->SetPrepares(true);
+  renderer->ExpectPicture(*big, {600, 600}, true);
+
+  int calls = 0;
+  for (; !renderer->preparer().empty(); ++calls) {
+    EXPECT_EQ(renderer->spriteTextureCount(), 0) << "no texture yet after " << calls << " calls";
+    renderer->PrepareQueued(0);  // one share a call
+    EXPECT_TRUE(green->Rasterize({40, 40, 1, 1})) << "another picture made at once between two bands";
+  }
+  EXPECT_EQ(calls, 1 + bands) << "begun, then a band a call";
+  EXPECT_EQ(renderer->spriteTextureCount(), 1);
+  EXPECT_EQ(KeptWidth(*big), 600);
+  const SurfacePtr stored = PictureCache::Stored(*big, whole);
+  const SurfacePtr atOnce = big->Rasterize(whole);
+  ASSERT_TRUE(stored && atOnce);
+  EXPECT_EQ(std::memcmp(stored->pixels, atOnce->pixels, size_t(atOnce->pitch) * atOnce->h), 0);
 }
