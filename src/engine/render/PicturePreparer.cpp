@@ -37,7 +37,7 @@ void PicturePreparer::Clear() {
   jobs_.clear();
   queued_.clear();
   rest_ = nullptr;
-  begun_.reset();
+  begun_ = {};
 }
 
 void PicturePreparer::LargestFirst() {
@@ -48,6 +48,7 @@ void PicturePreparer::LargestFirst() {
 }
 
 bool PicturePreparer::texturesPending() const {
+  if (rest_ && begun_.keep == Keep::Texture) return true;
   return std::any_of(jobs_.begin(), jobs_.end(), [](const Job& job) { return job.keep == Keep::Texture; });
 }
 
@@ -62,9 +63,9 @@ int PicturePreparer::Work(double budget, const Make& make) {
       const std::shared_ptr<const Sprite> sprite = job.sprite.lock();
       if (!sprite) continue;
       rest_ = make(*sprite, job.size, job.keep);
-      begun_ = job.sprite;
+      begun_ = std::move(job);
       if (!rest_) ++made;
-    } else if (begun_.expired()) {
+    } else if (begun_.sprite.expired()) {
       rest_ = nullptr;
     } else if (rest_()) {
       rest_ = nullptr;

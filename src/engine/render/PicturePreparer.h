@@ -49,7 +49,7 @@ class PicturePreparer {
   // late overruns its budget by little: when all of the queue is wanted soon, the longest
   // call is then about the largest picture, or the budget and one picture no larger.
   void LargestFirst();
-  // Whether a picture to become a texture is still queued.
+  // Whether a picture to become a texture is still queued or under way.
   bool texturesPending() const;
   // Makes queued pictures in order while less than `budget` seconds have gone by since the call
   // (one share at least, whatever the budget); the share under way when the time runs out is
@@ -65,14 +65,14 @@ class PicturePreparer {
   struct Job {
     std::weak_ptr<const Sprite> sprite;
     RasterSize size;
-    uint64_t content;
-    Keep keep;
+    uint64_t content = 0;
+    Keep keep = Keep::Texture;
   };
 
   Clock clock_;
   std::deque<Job> jobs_;
-  Rest rest_;                           // of the picture under way
-  std::weak_ptr<const Sprite> begun_;  // its sprite: gone, the rest is dropped
+  Rest rest_;  // of the picture under way
+  Job begun_;  // that picture: its sprite gone, the rest is dropped
   std::set<uint64_t> queued_;
 };
 

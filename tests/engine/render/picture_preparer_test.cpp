@@ -134,6 +134,7 @@ TEST_F(PicturePreparerTest, APictureBegunIsMadeShareByShareAndStaysFirst) {
 
   preparer.Queue(gone, {1000, 1000, 10, 10});
   work();
+  EXPECT_TRUE(preparer.texturesPending()) << "a texture under way holds a scene's first frame as a queued one does";
   gone.reset();
   work();
   EXPECT_TRUE(preparer.empty());
