@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareTriangles.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 
@@ -38,7 +40,7 @@ struct Canvas {
   Uint32* Row(int y) const { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch); }
 };
 
-struct Mesh {
+struct SdlMesh {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
 };
@@ -53,7 +55,7 @@ class MeshMaker {
   bool Chance(int percent) { return Whole(1, 100) <= percent; }
   Uint8 Byte() { return static_cast<Uint8>(Whole(0, 255)); }
 
-  Mesh Make(int textureWidth, int textureHeight) {
+  SdlMesh Make(int textureWidth, int textureHeight) {
     colors_ = PickColors();
     uMax_ = Chance(70) ? 1 - 1.0f / static_cast<float>(textureWidth) : 1.0f;
     vMax_ = Chance(70) ? 1 - 1.0f / static_cast<float>(textureHeight) : 1.0f;
@@ -87,22 +89,22 @@ class MeshMaker {
   float Y() { return Chance(20) ? static_cast<float>(Whole(-30, kHeight + 30)) : Real(-30, kHeight + 30); }
 
   // A skeleton part: a textured rectangle turned, its uvs maybe flipped.
-  Mesh RotatedQuad() {
+  SdlMesh RotatedQuad() {
     const float cx = X(), cy = Y(), hw = Real(0.5f, 40), hh = Real(0.5f, 40), angle = Real(0, 6.2832f);
     float u0 = U(), u1 = U(), v0 = U(), v1 = U();
     if (Chance(20)) u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     const float c = std::cos(angle), s = std::sin(angle);
     const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     const float uvs[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    Mesh mesh;
+    SdlMesh mesh;
     for (int i = 0; i < 4; ++i)
       mesh.vertices.push_back(At(cx + corners[i][0] * c - corners[i][1] * s, cy + corners[i][0] * s + corners[i][1] * c,
                                  uvs[i][0], uvs[i][1], i));
     mesh.indices = Chance(50) ? std::vector<int>{0, 1, 2, 0, 2, 3} : std::vector<int>{0, 1, 2, 2, 3, 0};
     return mesh;
   }
-  Mesh LooseTriangles() {
-    Mesh mesh;
+  SdlMesh LooseTriangles() {
+    SdlMesh mesh;
     const int count = Whole(1, 4);
     for (int i = 0; i < count * 3; ++i) {
       mesh.vertices.push_back(At(X(), Y(), U(), U(), i));
@@ -111,18 +113,18 @@ class MeshMaker {
     return mesh;
   }
   // SDL copies such a pair as a rectangle; pairs that almost are one must still be triangles.
-  Mesh AxisAlignedQuad() {
+  SdlMesh AxisAlignedQuad() {
     const float x0 = X(), y0 = Y(), x1 = x0 + Real(1, 50), y1 = y0 + Real(1, 40);
-    Mesh mesh;
+    SdlMesh mesh;
     mesh.vertices = {At(x0, y0, 0, 0, 0), At(x1, y0, 1, 0, 1), At(x1, y1, 1, 1, 2), At(x0, y1, 0, 1, 3)};
     if (Chance(30)) mesh.vertices[2].position.x += 0.5f;
     mesh.indices = Chance(50) ? std::vector<int>{0, 1, 2, 0, 2, 3} : std::vector<int>{3, 0, 1, 1, 2, 3};
     return mesh;
   }
   // Flat triangles: all corners on a line, or two in one place.
-  Mesh Degenerate() {
+  SdlMesh Degenerate() {
     const float x = X(), y = Y(), dx = Real(-20, 20), dy = Real(-20, 20);
-    Mesh mesh;
+    SdlMesh mesh;
     mesh.vertices = {At(x, y, U(), U(), 0), At(x + dx, y + dy, U(), U(), 1), At(x + 2 * dx, y + 2 * dy, U(), U(), 2),
                      At(x, y, U(), U(), 3)};
     mesh.indices = {0, 1, 2, 0, 3, 1};
@@ -156,7 +158,7 @@ std::optional<SDL_Rect> MaybeClip(MeshMaker& maker) {
 
 // Our drawing, or SDL's where ours declines, as the Renderer does.
 bool DrawOurs(Canvas& canvas, SoftwareTriangles& triangles, SDL_Surface* picture, SDL_Texture* texture,
-              const Mesh& mesh, SDL_BlendMode blend, const std::optional<SDL_Rect>& clip) {
+              const SdlMesh& mesh, SDL_BlendMode blend, const std::optional<SDL_Rect>& clip) {
   TrianglePixels pixels{static_cast<uint32_t*>(canvas.surface->pixels), canvas.surface->pitch, kWidth, kHeight,
                         canvas.surface->format->Amask != 0, {0, 0, kWidth, kHeight}};
   if (clip && !SDL_IntersectRect(&*clip, &pixels.clip, &pixels.clip)) pixels.clip = {0, 0, 0, 0};
@@ -196,7 +198,7 @@ void CheckSamePixels(Uint32 format, unsigned seed) {
       SDL_Texture* onSdl = SDL_CreateTextureFromSurface(sdl.renderer, picture);
       SDL_Texture* onOurs = SDL_CreateTextureFromSurface(ours.renderer, picture);
       for (int i = 0; i < 60; ++i, ++meshes) {
-        const Mesh mesh = maker.Make(picture->w, picture->h);
+        const SdlMesh mesh = maker.Make(picture->w, picture->h);
         const SDL_BlendMode blend = maker.Chance(30) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         const std::optional<SDL_Rect> clip = MaybeClip(maker);
         for (Canvas* canvas : {&sdl, &ours}) SDL_RenderSetClipRect(canvas->renderer, clip ? &*clip : nullptr);
@@ -223,6 +225,72 @@ TEST(SoftwareTriangles, DrawsSdlsPixelsOnTheHeadlessTarget) {
 
 TEST(SoftwareTriangles, DrawsSdlsPixelsOnThePlainFramebuffer) {
   for (unsigned seed : {4u, 5u, 6u}) CheckSamePixels(SDL_PIXELFORMAT_RGB888, seed);
+}
+
+Mesh ToMesh(const SdlMesh& triangles) {
+  Mesh mesh;
+  for (const SDL_Vertex& v : triangles.vertices)
+    mesh.vertices.push_back({v.position.x, v.position.y, Color::FromBytes(v.color.r, v.color.g, v.color.b, v.color.a),
+                             v.tex_coord.x, v.tex_coord.y});
+  mesh.indices = triangles.indices;
+  return mesh;
+}
+
+// The headless renderer draws triangles itself into the surface of its first size, and through
+// SDL into the target of a size set later: the two must leave the same pixels, whatever the
+// clip, and mixed with the rectangles, copies and fills SDL still draws between them.
+TEST(SoftwareTriangles, HeadlessRendererDrawsAsThroughSdl) {
+  std::unique_ptr<Renderer> ours = Renderer::CreateHeadless(kWidth, kHeight);
+  std::unique_ptr<Renderer> sdl = Renderer::CreateHeadless(1, 1);
+  sdl->SetSize(kWidth, kHeight);
+  MeshMaker maker(7);
+  std::vector<std::unique_ptr<Texture>> oursTextures, sdlTextures;
+  for (bool opaque : {true, false}) {
+    SDL_Surface* picture = Picture(maker, 41, 23, opaque);
+    oursTextures.push_back(ours->CreateTexture(picture));
+    sdlTextures.push_back(sdl->CreateTexture(picture));
+    SDL_FreeSurface(picture);
+  }
+  for (Renderer* renderer : {ours.get(), sdl.get()}) renderer->Clear(Color{0.3f, 0.5f, 0.7f, 0.6f});
+  for (int i = 0; i < 300; ++i) {
+    const std::optional<SDL_Rect> clip = MaybeClip(maker);
+    const Mesh mesh = ToMesh(maker.Make(41, 23));
+    const size_t texture = static_cast<size_t>(maker.Whole(0, 1));
+    const bool plain = maker.Chance(10);
+    for (Renderer* renderer : {ours.get(), sdl.get()}) {
+      renderer->SetClip(clip ? std::optional<ScreenRect>(ScreenRect{float(clip->x), float(clip->y), float(clip->w),
+                                                                    float(clip->h)})
+                             : std::nullopt);
+      const auto& textures = renderer == ours.get() ? oursTextures : sdlTextures;
+      renderer->DrawMesh(mesh, plain ? nullptr : textures[texture].get());
+    }
+  }
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) differing += !(ours->ReadPixel(x, y) == sdl->ReadPixel(x, y));
+  EXPECT_EQ(differing, 0);
+}
+
+// Back at its first size, the headless renderer draws into its surface again, with the
+// textures made meanwhile; the surface shows what was drawn into it, not the other target.
+TEST(SoftwareTriangles, HeadlessRendererReturnsToItsFirstSize) {
+  std::unique_ptr<Renderer> renderer = Renderer::CreateHeadless(kWidth, kHeight);
+  renderer->SetSize(30, 20);
+  MeshMaker maker(8);
+  SDL_Surface* picture = Picture(maker, 9, 9, true);
+  std::unique_ptr<Texture> texture = renderer->CreateTexture(picture);
+  SDL_FreeSurface(picture);
+  renderer->Clear(Color::White());
+  renderer->SetSize(kWidth, kHeight);
+  EXPECT_EQ(renderer->width(), kWidth);
+  EXPECT_EQ(renderer->height(), kHeight);
+  EXPECT_EQ(renderer->ReadPixel(5, 5), Color::Clear());
+  Mesh mesh;
+  mesh.vertices = {{2, 1, Color::White(), 0, 0}, {60, 10, Color::White(), 1, 0}, {20, 50, Color::White(), 0, 1}};
+  mesh.indices = {0, 1, 2};
+  renderer->DrawMesh(mesh, texture.get());
+  EXPECT_EQ(renderer->ReadPixel(20, 20).a, 1.0f);
+  EXPECT_EQ(renderer->ReadPixel(60, 50), Color::Clear());
 }
 
 }  // namespace
