@@ -435,8 +435,8 @@ bool Renderer::DrawTrianglesOurselves(const Mesh& mesh, const Texture& texture, 
   const Uint32 format = surface->format->format;
   if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
   SDL_RenderFlush(renderer_);
-  TrianglePixels pixels{static_cast<uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h,
-                        format == SDL_PIXELFORMAT_ARGB8888, {0, 0, surface->w, surface->h}};
+  TrianglePixels pixels{static_cast<uint32_t*>(surface->pixels), surface->pitch, format == SDL_PIXELFORMAT_ARGB8888,
+                        {0, 0, surface->w, surface->h}};
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);

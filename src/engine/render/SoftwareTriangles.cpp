@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace engine {
 
@@ -196,36 +197,44 @@ bool SoftwareTriangles::Prepare(const TrianglePixels& target, const TriangleTexe
   return true;
 }
 
+// The pixels of row `y` of the box whose centres pass all three edges, as offsets into the row:
+// [first, last], empty when first > last. `w` gets the edge functions at the first.
+std::pair<int64_t, int64_t> SoftwareTriangles::Span(const Triangle& tri, int y, int64_t (&w)[3]) {
+  int64_t first = 0, last = tri.box.w - 1;
+  for (int i = 0; i < 3; ++i) {
+    w[i] = tri.edge[i] + y * tri.stepY[i];
+    const int64_t step = tri.stepX[i];
+    if (step > 0)
+      first = std::max(first, CeilDiv(tri.threshold[i] - w[i], step));
+    else if (step < 0)
+      last = std::min(last, FloorDiv(w[i] - tri.threshold[i], -step));
+    else if (w[i] < tri.threshold[i])
+      last = -1;
+  }
+  for (int i = 0; i < 3; ++i) w[i] += first * tri.stepX[i];
+  return {first, last};
+}
+
 void SoftwareTriangles::Fill(const TrianglePixels& target, const TriangleTexels& texels, const Triangle& tri,
                              SDL_BlendMode blend) const {
   const Tint tint = !tri.uniform ? Tint::PerVertex : IsWhite(tri.color[0]) ? Tint::None : Tint::Uniform;
   const SpanFill fill = FillFor(target.hasAlpha, blend == SDL_BLENDMODE_BLEND, tint);
   SpanState state{};
   for (int c = 0; c < 4; ++c) state.tint[c] = Channel(tri.color[0], c);
+  // A texel coordinate is the corners' coordinates weighted by the edge functions, over the area.
   const int64_t ds0 = tri.s[0] - tri.s[2], ds1 = tri.s[1] - tri.s[2];
   const int64_t dt0 = tri.t[0] - tri.t[2], dt1 = tri.t[1] - tri.t[2];
+  const int64_t* a = tri.stepX;
   for (int y = 0; y < tri.box.h; ++y) {
-    int64_t first = 0, last = tri.box.w - 1;
     int64_t w[3];
-    for (int i = 0; i < 3; ++i) {
-      w[i] = tri.edge[i] + y * tri.stepY[i];
-      const int64_t step = tri.stepX[i];
-      if (step > 0)
-        first = std::max(first, CeilDiv(tri.threshold[i] - w[i], step));
-      else if (step < 0)
-        last = std::min(last, FloorDiv(w[i] - tri.threshold[i], -step));
-      else if (w[i] < tri.threshold[i])
-        last = -1;
-    }
+    const auto [first, last] = Span(tri, y, w);
     if (first > last) continue;
-    for (int64_t& value : w) value += first * tri.stepX[&value - w];
-    state.s = ExactStep(w[0] * ds0 + w[1] * ds1 + tri.s[2] * tri.area, tri.stepX[0] * ds0 + tri.stepX[1] * ds1, tri.area);
-    state.t = ExactStep(w[0] * dt0 + w[1] * dt1 + tri.t[2] * tri.area, tri.stepX[0] * dt0 + tri.stepX[1] * dt1, tri.area);
+    state.s = ExactStep(w[0] * ds0 + w[1] * ds1 + tri.s[2] * tri.area, a[0] * ds0 + a[1] * ds1, tri.area);
+    state.t = ExactStep(w[0] * dt0 + w[1] * dt1 + tri.t[2] * tri.area, a[0] * dt0 + a[1] * dt1, tri.area);
     if (tint == Tint::PerVertex)
       for (int c = 0; c < 4; ++c) {
         const int64_t c0 = Channel(tri.color[0], c), c1 = Channel(tri.color[1], c), c2 = Channel(tri.color[2], c);
-        state.channel[c] = ExactStep(w[0] * c0 + w[1] * c1 + w[2] * c2,
-                                     tri.stepX[0] * c0 + tri.stepX[1] * c1 + tri.stepX[2] * c2, tri.area);
+        state.channel[c] = ExactStep(w[0] * c0 + w[1] * c1 + w[2] * c2, a[0] * c0 + a[1] * c1 + a[2] * c2, tri.area);
       }
     uint8_t* row = reinterpret_cast<uint8_t*>(target.pixels) + int64_t(tri.box.y + y) * target.pitch;
     fill(reinterpret_cast<uint32_t*>(row) + tri.box.x + first, static_cast<int>(last - first + 1), texels, state);

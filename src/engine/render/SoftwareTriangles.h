@@ -5,6 +5,7 @@
 #include <SDL_render.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,7 +16,6 @@ namespace engine {
 struct TrianglePixels {
   uint32_t* pixels = nullptr;
   int pitch = 0;  // bytes a row
-  int width = 0, height = 0;
   bool hasAlpha = true;
   SDL_Rect clip{};
 };
@@ -66,6 +66,7 @@ class SoftwareTriangles {
   };
 
   bool Prepare(const TrianglePixels& target, const TriangleTexels& texels, const SDL_Vertex* corner[3]);
+  static std::pair<int64_t, int64_t> Span(const Triangle& triangle, int y, int64_t (&w)[3]);
   void Fill(const TrianglePixels& target, const TriangleTexels& texels, const Triangle& triangle,
             SDL_BlendMode blend) const;
 
