@@ -86,7 +86,12 @@ void FillSpan(uint32_t* out, int count, const TriangleTexels& texels, SpanState&
         if constexpr (!kHasAlpha) pixel &= 0x00FFFFFF;
         continue;
       }
-      if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+      if (a == 255) {
+        // Blending a full alpha in replaces the colour: spare the divisions.
+        pixel = (r << 16) | (g << 8) | b | (kHasAlpha ? 0xFF000000 : 0);
+        continue;
+      }
+      r = r * a / 255, g = g * a / 255, b = b * a / 255;
       const uint32_t keep = 255 - a, d = pixel;
       r += keep * ((d >> 16) & 0xFF) / 255;
       g += keep * ((d >> 8) & 0xFF) / 255;
