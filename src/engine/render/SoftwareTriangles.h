@@ -59,7 +59,7 @@ class SoftwareTriangles {
     int64_t edge[3];        // the edge functions at the box's first pixel centre
     int64_t stepX[3];       // their change a pixel to the right
     int64_t stepY[3];       // and a pixel down
-    int64_t threshold[3];   // inside where edge >= threshold (1 off the top and left edges)
+    int64_t threshold[3];   // inside where edge >= threshold (1 on edges neither top nor left)
     int64_t s[3], t[3];     // texel coordinates of the corners
     SDL_Color color[3];
     bool uniform;           // one colour at all corners
