@@ -141,8 +141,10 @@ bool Renderer::CopyRect(const Mesh& mesh, const Texture& texture) {
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* base) : renderer_(renderer), base_(base) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software")
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software") {
     stretch_ = std::make_unique<SoftwareStretch>(alive_);
+    triangles_ = std::make_unique<SoftwareTriangles>();
+  }
 }
 
 Renderer::~Renderer() {
@@ -155,17 +157,18 @@ Renderer::~Renderer() {
   if (base_) SDL_FreeSurface(base_);
 }
 
+// ARGB8888 throughout (target and textures) spares the software renderer a format conversion
+// of the whole source on every scaled, blended copy.
 std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
-  SDL_Surface* base = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* base =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* software = base ? SDL_CreateSoftwareRenderer(base) : nullptr;
   if (!software) {
     Debug::LogError(std::string("headless renderer: ") + SDL_GetError());
     if (base) SDL_FreeSurface(base);
     return nullptr;
   }
-  std::unique_ptr<Renderer> renderer(new Renderer(software, base));
-  if (!renderer->MakeTarget(width, height)) return nullptr;
-  return renderer;
+  return std::unique_ptr<Renderer>(new Renderer(software, base));
 }
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, RendererPreference preference) {
@@ -180,8 +183,6 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, Renderer
 }
 
 bool Renderer::MakeTarget(int width, int height) {
-  // ARGB8888 throughout (target and textures) spares the software renderer a format conversion
-  // of the whole source on every scaled, blended copy.
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                           std::max(1, width), std::max(1, height));
   if (!target) {
@@ -209,7 +210,15 @@ int Renderer::height() const {
 }
 
 void Renderer::SetSize(int width, int height) {
-  if (isHeadless()) MakeTarget(width, height);
+  if (!isHeadless()) return;
+  if (std::max(1, width) != base_->w || std::max(1, height) != base_->h) {
+    MakeTarget(width, height);
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = nullptr;
+  shownValid_ = false;
 }
 
 void Renderer::Clear(Color color) {
@@ -390,6 +399,19 @@ bool Renderer::FillPlainRect(const Mesh& mesh) {
 
 void Renderer::DrawMeshNow(const Mesh& mesh, const Texture* texture) {
   if (texture ? CopyRect(mesh, *texture) : stretch_ && FillPlainRect(mesh)) return;
+  ToSdlVertices(mesh, texture);
+  const SDL_BlendMode blend = BlendOf(mesh, texture);
+  if (texture && DrawTrianglesOurselves(mesh, *texture, blend)) return;
+  if (texture)
+    SDL_SetTextureBlendMode(texture->sdl(), blend);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+  SDL_RenderGeometry(renderer_, texture ? texture->sdl() : nullptr, sdlVertices_.data(),
+                     static_cast<int>(sdlVertices_.size()), mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::ToSdlVertices(const Mesh& mesh, const Texture* texture) {
   // The software renderer's triangle filler can land one texel past a texture's last row or
   // column (and read outside it) when a coordinate is at the far edge; keep them a texel in.
   float uMax = 1, vMax = 1;
@@ -397,19 +419,37 @@ void Renderer::DrawMeshNow(const Mesh& mesh, const Texture* texture) {
     uMax = 1 - 1.0f / static_cast<float>(std::max(texture->width(), 1));
     vMax = 1 - 1.0f / static_cast<float>(std::max(texture->height(), 1));
   }
-  const SDL_BlendMode blend = BlendOf(mesh, texture);
-  if (texture)
-    SDL_SetTextureBlendMode(texture->sdl(), blend);
-  else
-    SDL_SetRenderDrawBlendMode(renderer_, blend);
   sdlVertices_.resize(mesh.vertices.size());
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const Vertex& v = mesh.vertices[i];
     sdlVertices_[i] = {{v.x, v.y}, ToSdl(v.color), {std::clamp(v.u, 0.0f, uMax), std::clamp(v.v, 0.0f, vMax)}};
   }
-  SDL_RenderGeometry(renderer_, texture ? texture->sdl() : nullptr, sdlVertices_.data(),
-                     static_cast<int>(sdlVertices_.size()), mesh.indices.data(), static_cast<int>(mesh.indices.size()));
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// The software renderer's own triangle filler, to the pixel, in a fraction of the time; only
+// where our code can reach the pixels: the headless surface (no target of another size set)
+// or the window's framebuffer, and a streaming texture's texels.
+bool Renderer::DrawTrianglesOurselves(const Mesh& mesh, const Texture& texture, SDL_BlendMode blend) {
+  if (!triangles_ || target_) return false;
+  SDL_Surface* surface = isHeadless() ? base_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+  if (!surface || surface->w != width() || surface->h != height()) return false;
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+  SDL_RenderFlush(renderer_);
+  TrianglePixels pixels{static_cast<uint32_t*>(surface->pixels), surface->pitch, format == SDL_PIXELFORMAT_ARGB8888,
+                        {0, 0, surface->w, surface->h}};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&clip, &pixels.clip, &pixels.clip)) pixels.clip = {0, 0, 0, 0};
+  }
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture.sdl(), nullptr, &texels, &pitch) != 0) return false;
+  const TriangleTexels source{static_cast<const uint32_t*>(texels), pitch, texture.width(), texture.height()};
+  const bool drawn = triangles_->Draw(pixels, source, sdlVertices_, mesh.indices, blend);
+  SDL_UnlockTexture(texture.sdl());
+  return drawn;
 }
 
 void Renderer::FillRect(const ScreenRect& rect, Color color) {
@@ -436,8 +476,11 @@ std::unique_ptr<Texture> Renderer::CreateTexture(const SDL_Surface* surface) {
     converted.reset(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0));
     surface = converted.get();
   }
+  // The software renderer keeps a streaming texture's pixels as it keeps a static one's (an
+  // ARGB8888 picture is never run-length coded), and lets our triangles read them.
+  const int access = triangles_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
   SDL_Texture* texture =
-      surface ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h) : nullptr;
+      surface ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, surface->w, surface->h) : nullptr;
   if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
     SDL_DestroyTexture(texture);
     texture = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/render/ScreenRect.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/SoftwareStretch.h"
+#include "engine/render/SoftwareTriangles.h"
 #include "engine/render/SurfacePtr.h"
 #include "engine/render/Texture.h"
 
@@ -34,7 +35,8 @@ class Sprite;
 
 // Draws into one render target: a window (accelerated, vsync) or, headless, an offscreen
 // surface through SDL's software renderer, so tests need no display. Both backends draw the
-// same triangles through SDL_RenderGeometry, so a headless screenshot shows what the window shows.
+// same triangles through SDL_RenderGeometry, so a headless screenshot shows what the window shows
+// (the software renderer's textured triangles are drawn by SoftwareTriangles, to SDL's pixel).
 //
 // Coordinates are target pixels with the origin at the top-left and y growing downwards (SDL's
 // convention). The game's screen points (Camera, input) have their origin at the bottom-left;
@@ -143,6 +145,9 @@ class Renderer {
   void ClearNow(Color color);
   void SetClipNow(const std::optional<ScreenRect>& clip);
   void DrawMeshNow(const Mesh& mesh, const Texture* texture);
+  // The mesh's vertices as SDL takes them, into sdlVertices_.
+  void ToSdlVertices(const Mesh& mesh, const Texture* texture);
+  bool DrawTrianglesOurselves(const Mesh& mesh, const Texture& texture, SDL_BlendMode blend);
   void Draw(const DrawList::Step& step);
   bool DrawRecorded(bool mustDraw);
   // The software renderer draws into memory that stays as it was drawn: the headless target, or
@@ -171,8 +176,9 @@ class Renderer {
   static RasterSize RasterFor(const Sprite& sprite, Vector2 drawnPixels);
 
   SDL_Renderer* renderer_ = nullptr;
-  // Headless: the software renderer draws into an offscreen target texture (so a new size keeps
-  // every texture made so far); `base_` is the tiny surface the software renderer is made on.
+  // Headless: the software renderer draws into `base_`, the surface it is made on, of the size
+  // asked for first; a new size set later is drawn into a target texture of that size (so every
+  // texture made so far is kept), until the first size comes back.
   SDL_Surface* base_ = nullptr;
   SDL_Texture* target_ = nullptr;
   std::vector<SDL_Vertex> sdlVertices_;  // reused by DrawMesh
@@ -180,6 +186,7 @@ class Renderer {
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // watched by its textures
   SpriteTextures pictures_;
   std::unique_ptr<SoftwareStretch> stretch_;  // the software renderer's
+  std::unique_ptr<SoftwareTriangles> triangles_;  // the software renderer's
   PicturePreparer preparer_;
   bool prepares_ = false;
   long pictureFrame_ = 0;  // frames seen by LetGoIdlePictures
