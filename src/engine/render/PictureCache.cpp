@@ -162,11 +162,6 @@ fs::path PictureCache::LabelFileOf(uint64_t content) {
   return state().folder / name;
 }
 
-void PictureCache::Store(const Sprite& sprite, const RasterSize& size) {
-  if (!keeps() || !sprite.isVector() || size.empty() || Holds(sprite, size)) return;
-  PixelsOf(sprite, size);
-}
-
 bool PictureCache::Holds(const Sprite& sprite, const RasterSize& size) {
   std::error_code failure;
   return !state().folder.empty() && fs::exists(FileOf(sprite.contentHash(), size), failure);

@@ -40,8 +40,6 @@ class PictureCache {
   static SurfacePtr PixelsOf(const Sprite& sprite, const RasterSize& size);
   // Only what the folder holds: null when the picture is not kept there (nothing is drawn).
   static SurfacePtr Stored(const Sprite& sprite, const RasterSize& size);
-  // Draws and stores the picture unless the folder holds it.
-  static void Store(const Sprite& sprite, const RasterSize& size);
   // Whether the folder has a file of the picture's name (not read, so not known sound).
   static bool Holds(const Sprite& sprite, const RasterSize& size);
   // Stores pixels of the picture drawn elsewhere (a band at a time), counted as drawn.

@@ -39,7 +39,6 @@ class SoftwareStretch {
 
   // A frame ended: stretched tiles it and the last frames did not draw are let go.
   void EndFrame() { tiles_.EndFrame(); }
-  size_t keptTileBytes() const { return tiles_.bytes(); }
 
  private:
   void DrawTile(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* clip, const Texture& texture,

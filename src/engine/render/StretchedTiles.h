@@ -37,8 +37,6 @@ class StretchedTiles {
   // A frame ended: tiles idle for kIdleFrames go.
   void EndFrame();
 
-  size_t bytes() const { return bytes_; }
-
  private:
   struct Key {
     uint64_t serial;
