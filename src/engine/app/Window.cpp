@@ -61,7 +61,10 @@ Window::~Window() {
 
 void Window::Frame() {
   frameStart_ = SDL_GetPerformanceCounter();
-  PumpEvents();
+  // The first read of a new window's events costs about a millisecond (the display's input
+  // set-up): the first frame is shown before it, and what came meanwhile waits for the next.
+  if (played_) PumpEvents();
+  played_ = true;
   const double step = TakeStep();
   if (Player::framesHeld)
     Player::HeldFrame(step);

@@ -11,10 +11,11 @@ union SDL_Event;
 namespace engine {
 
 // The game's window (on the desktop, or the page's canvas in the browser) and its frame loop.
-// Each Frame reads the platform's events (close, minimise, focus), plays one frame of the game
-// with the real time that passed, and on the desktop waits out the rest of the frame so the game
-// runs at Application::targetFrameRate (the browser paces its frames itself). Drawing belongs to
-// the render service, which draws into sdlWindow() in the frame's render step.
+// Each Frame reads the platform's events (close, minimise, focus; from the second frame on),
+// plays one frame of the game with the real time that passed, and on the desktop waits out the
+// rest of the frame so the game runs at Application::targetFrameRate (the browser paces its
+// frames itself). Drawing belongs to the render service, which draws into sdlWindow() in the
+// frame's render step.
 class Window {
  public:
   // Portrait, like the phones the game is made for; the player may resize it.
@@ -47,6 +48,7 @@ class Window {
   SDL_Window* window_;
   bool minimised_ = false;
   bool focused_ = true;
+  bool played_ = false;  // a frame has been played
   unsigned long long lastTick_;
   unsigned long long frameStart_;
   static inline Window* current_ = nullptr;

@@ -338,7 +338,9 @@ TEST_F(UiEventsTest, ClicksInTheWindowReachButtons) {
     SDL_PushEvent(&event);
   }
   window->Frame();
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 0) << "a window's first frame is shown before its events are read";
+  window->Frame();
+  EXPECT_EQ(clicks, 1) << "and they wait for the next one";
 }
 
 }  // namespace
