@@ -218,12 +218,12 @@ BENCHMARK(BM_MinimalTextureFrames)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmar
 
 // Plays the game's run of `script` in the window; `measured` says, frame by frame, whether the
 // meter runs (from the first frame it says so to the end of the run).
-void PlayGame(benchmark::State& state, const std::filesystem::path& script, const std::function<bool()>& measured) {
+void PlayGame(benchmark::State& state, const game::Options& options, const std::function<bool()>& measured) {
   ResetGame();
   FrameMeter meter;
   bool metering = false;
   {
-    game::Program program(GameOptions(state.range(0), script));
+    game::Program program(options);
     if (!program.Start()) {
       state.SkipWithError("the game did not start");
       return;
@@ -236,19 +236,41 @@ void PlayGame(benchmark::State& state, const std::filesystem::path& script, cons
       }
     }
     if (!program.result().ok) state.SkipWithError(program.result().message.c_str());
-    meter.Report(state);
+    if (metering) meter.Report(state);
   }
   ResetGame();
 }
 
-// Level 1 from its first frame in the Gameplay scene to its level-complete panel.
+void PlayGame(benchmark::State& state, const std::filesystem::path& script, const std::function<bool()>& measured) {
+  PlayGame(state, GameOptions(state.range(0), script), measured);
+}
+
+bool InGameplay() { return engine::SceneManager::GetActiveScene().name == "Gameplay"; }
+
+std::filesystem::path LevelOneScript() { return SourceDir() / "tests" / "scenarios" / "level_01_win.script"; }
+
+// Level 1 from its first frame in the Gameplay scene to its level-complete panel, played for the
+// first time: its pictures are drawn from their shapes as the level goes.
 void BM_GameLevel1(benchmark::State& state) {
   if (!HasDisplay(state)) return;
-  for (auto _ : state)
-    PlayGame(state, SourceDir() / "tests" / "scenarios" / "level_01_win.script",
-             [] { return engine::SceneManager::GetActiveScene().name == "Gameplay"; });
+  for (auto _ : state) PlayGame(state, LevelOneScript(), InGameplay);
 }
 BENCHMARK(BM_GameLevel1)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same, played again in the same data folder, as a player replays the level: its pictures
+// come back from the picture cache instead of being drawn again.
+void BM_GameLevel1Replayed(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  const game::Options options = GameOptions(state.range(0), LevelOneScript());
+  for (auto _ : state) {
+    state.PauseTiming();
+    PlayGame(state, options, [] { return false; });
+    state.ResumeTiming();
+    PlayGame(state, options, InGameplay);
+  }
+  std::filesystem::remove_all(options.dataDir);
+}
+BENCHMARK(BM_GameLevel1Replayed)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The map, left alone for 10 s once its opening has settled (a second after it shows).
 void BM_GameMapIdle(benchmark::State& state) {
