@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Triangulator.h"
 
@@ -78,6 +80,26 @@ void AddArc(std::vector<Vector2>& out, float cx, float cy, float rx, float ry, f
 }
 
 float Scale(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+// Whole turns are cut into 12 to 128 pieces (AppendTo), or into as many as a caller asks.
+constexpr int kFewestTurnPieces = 3;
+constexpr int kMostTablePieces = 128;
+
+// The points of a unit circle cut into `pieces`, as (cos, sin) pairs from angle 0 on: an
+// ellipse drawn every frame (a shadow, a spot) takes them from a table made once instead of
+// working out the same sines again.
+const std::vector<std::pair<double, double>>& TurnPoints(int pieces) {
+  static const std::vector<std::vector<std::pair<double, double>>> tables = [] {
+    std::vector<std::vector<std::pair<double, double>>> all(kMostTablePieces + 1);
+    for (int count = kFewestTurnPieces; count <= kMostTablePieces; ++count)
+      for (int i = 0; i < count; ++i) {
+        const double angle = 2 * std::numbers::pi * i / count;
+        all[count].emplace_back(std::cos(angle), std::sin(angle));
+      }
+    return all;
+  }();
+  return tables[pieces];
+}
 
 }  // namespace
 
@@ -161,11 +183,17 @@ std::vector<Vector2> VectorShape::Outline(int curveSegments) const {
       return out;
     }
     case Kind::Ellipse: {
-      const int pieces = std::max(3, curveSegments);
+      const int pieces = std::max(kFewestTurnPieces, curveSegments);
+      const auto add = [this, &out](double cosine, double sine) {
+        out.push_back({x + width * 0.5f * (1 + static_cast<float>(cosine)), y + height * 0.5f * (1 + static_cast<float>(sine))});
+      };
+      if (pieces <= kMostTablePieces) {
+        for (const auto& point : TurnPoints(pieces)) add(point.first, point.second);
+        return out;
+      }
       for (int i = 0; i < pieces; ++i) {
         const double angle = 2 * std::numbers::pi * i / pieces;
-        out.push_back({x + width * 0.5f * (1 + static_cast<float>(std::cos(angle))),
-                       y + height * 0.5f * (1 + static_cast<float>(std::sin(angle)))});
+        add(std::cos(angle), std::sin(angle));
       }
       return out;
     }
