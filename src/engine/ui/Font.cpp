@@ -1,9 +1,11 @@
 #include "engine/ui/Font.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
@@ -13,10 +15,11 @@ namespace engine {
 
 namespace {
 
-uint64_t HashOfFile(const std::filesystem::path& file) {
+std::optional<std::string> BytesOf(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ContentHash::Of(bytes.data(), bytes.size());
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace
@@ -29,13 +32,19 @@ bool Font::StartFontEngine(std::string& error) {
 
 std::shared_ptr<Font> Font::LoadAsset(const std::filesystem::path& file, const std::string& name, std::string& error) {
   if (!StartFontEngine(error)) return nullptr;
+  std::optional<std::string> bytes = BytesOf(file);
+  if (!bytes) {
+    error = "cannot read the font file";
+    return nullptr;
+  }
+  const uint64_t hash = ContentHash::Of(bytes->data(), bytes->size());
+  std::shared_ptr<Font> font(new Font(name, std::move(*bytes), hash));
   // Open one face now, so a file that is not a font is reported where it is loaded.
-  TTF_Font* probe = TTF_OpenFont(file.string().c_str(), 12);
+  TTF_Font* probe = font->OpenFace(12);
   if (!probe) {
     error = std::string("not a TrueType font: ") + TTF_GetError();
     return nullptr;
   }
-  std::shared_ptr<Font> font(new Font(file, name, HashOfFile(file)));
   font->faces_[{12, 0}] = probe;
   return font;
 }
@@ -61,7 +70,7 @@ Font::~Font() {
 TTF_Font* Font::Face(int pixelSize, int outline) const {
   const auto key = std::make_pair(pixelSize, outline);
   if (auto found = faces_.find(key); found != faces_.end()) return found->second;
-  TTF_Font* face = TTF_OpenFont(file_.string().c_str(), pixelSize);
+  TTF_Font* face = OpenFace(pixelSize);
   // A face that does not open is remembered as missing, so its error is written once.
   if (face)
     TTF_SetFontOutline(face, outline);
@@ -69,6 +78,13 @@ TTF_Font* Font::Face(int pixelSize, int outline) const {
     Debug::LogError("font " + name_ + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
   faces_[key] = face;
   return face;
+}
+
+// From the bytes in memory: the font engine reads a face's glyphs as it draws them, which from
+// a file costs a seek and a read each (a label drew in about half again the time).
+TTF_Font* Font::OpenFace(int pixelSize) const {
+  SDL_RWops* bytes = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  return bytes ? TTF_OpenFontRW(bytes, 1, pixelSize) : nullptr;
 }
 
 }  // namespace engine

@@ -12,8 +12,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// A TrueType font, loaded from Fonts/<name>.ttf through Resources. Faces of each pixel size
-// (and outline width) are opened when first asked for and kept while the font lives.
+// A TrueType font, loaded from Fonts/<name>.ttf through Resources and kept in memory. Faces of
+// each pixel size (and outline width) are opened when first asked for and kept while the font
+// lives.
 class Font {
  public:
   static constexpr std::string_view extensions[] = {".ttf"};
@@ -39,12 +40,13 @@ class Font {
   TTF_Font* Face(int pixelSize, int outline = 0) const;
 
  private:
-  Font(std::filesystem::path file, std::string name, uint64_t contentHash)
-      : file_(std::move(file)), name_(std::move(name)), contentHash_(contentHash) {}
+  Font(std::string name, std::string bytes, uint64_t contentHash)
+      : name_(std::move(name)), bytes_(std::move(bytes)), contentHash_(contentHash) {}
   static bool StartFontEngine(std::string& error);
+  TTF_Font* OpenFace(int pixelSize) const;
 
-  std::filesystem::path file_;
   std::string name_;
+  std::string bytes_;  // the font file's, which its faces read until they close
   uint64_t contentHash_;
   mutable std::map<std::pair<int, int>, TTF_Font*> faces_;
 };
