@@ -129,10 +129,12 @@ bool Renderer::CopyRect(const Mesh& mesh, const Texture& texture) {
     stretch_->Draw(renderer_, target_, {width(), height()}, texture, copy->source, drawn, copy->tint);
     return true;
   }
-  if (copy->flip == SDL_FLIP_NONE && CopyOurselves(texture, copy->source, copy->destination, copy->tint)) return true;
+  const SDL_BlendMode blend = texture.BlendFor(copy->tint);
+  if (copy->flip == SDL_FLIP_NONE && CopyOurselves(texture, copy->source, copy->destination, copy->tint, blend))
+    return true;
   SDL_SetTextureColorMod(texture.sdl(), copy->tint.r, copy->tint.g, copy->tint.b);
   SDL_SetTextureAlphaMod(texture.sdl(), copy->tint.a);
-  SDL_SetTextureBlendMode(texture.sdl(), texture.BlendFor(copy->tint));
+  SDL_SetTextureBlendMode(texture.sdl(), blend);
   SDL_RenderCopyExF(renderer_, texture.sdl(), &copy->source, &copy->destination, 0, nullptr, copy->flip);
   SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
   SDL_SetTextureAlphaMod(texture.sdl(), 255);
@@ -143,7 +145,9 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* base) : renderer_(render
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software") {
-    stretch_ = std::make_unique<SoftwareStretch>(alive_);
+    stretch_ = std::make_unique<SoftwareStretch>(
+        alive_, [this](const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination, SDL_Color tint,
+                       SDL_BlendMode blend) { return CopyOurselves(texture, source, destination, tint, blend); });
     triangles_ = std::make_unique<SoftwareTriangles>();
     copies_ = std::make_unique<SoftwareCopy>();
   }
@@ -466,8 +470,8 @@ bool Renderer::DrawTrianglesOurselves(const Mesh& mesh, const Texture& texture, 
 // faster; where our code can reach the pixels (OwnPixels) and the texels (a streaming texture).
 // An opaque untinted copy is a memory copy in SDL already, and a scaled one is left to SDL.
 bool Renderer::CopyOurselves(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination,
-                             SDL_Color tint) {
-  if (!copies_ || texture.BlendFor(tint) != SDL_BLENDMODE_BLEND) return false;
+                             SDL_Color tint, SDL_BlendMode blend) {
+  if (!copies_ || blend != SDL_BLENDMODE_BLEND) return false;
   const std::optional<SoftwareCopy::Placement> placement =
       SoftwareCopy::Place(source, {texture.width(), texture.height()}, destination, {width(), height()});
   if (!placement) return false;

@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCopy.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 
@@ -105,13 +108,13 @@ class CopyMaker {
   std::mt19937 random_;
 };
 
-// A texture whose texels all differ: every alpha, with many at 0 and at 255.
-SDL_Surface* Picture(CopyMaker& maker, int width, int height) {
+// A texture whose texels all differ: every alpha, with many at 0 and at 255; or all opaque.
+SDL_Surface* Picture(CopyMaker& maker, int width, int height, bool opaque = false) {
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const int kind = maker.Whole(0, 9);
-      const Uint8 alpha = kind < 3 ? 0 : kind < 6 ? 255 : maker.EdgyByte();
+      const Uint8 alpha = opaque || (kind >= 3 && kind < 6) ? 255 : kind < 3 ? 0 : maker.EdgyByte();
       reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch)[x] =
           SDL_MapRGBA(picture->format, maker.EdgyByte(), maker.EdgyByte(), maker.EdgyByte(), alpha);
     }
@@ -217,4 +220,82 @@ TEST(SoftwareCopy, BlendsEveryPixelAsSdlDoes) {
 
 TEST(SoftwareCopy, DividesBy255ExactlyForEverySixteenBitNumber) {
   for (uint32_t x = 0; x < 65536; ++x) ASSERT_EQ(SoftwareCopy::DivideBy255(x), x / 255) << x;
+}
+
+namespace {
+
+// A quad the game would draw with a picture: at the picture's own size (a part of it now and
+// then) or stretched, flipped now and then, anywhere, tinted or faded or not.
+Mesh PictureQuad(CopyMaker& maker, int width, int height) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1, drawnW = w, drawnH = h;
+  if (maker.Chance(30)) {
+    const int left = maker.Whole(0, width - 1), top = maker.Whole(0, height - 1);
+    u0 = static_cast<float>(left) / w, v0 = static_cast<float>(top) / h;
+    drawnW = static_cast<float>(maker.Whole(1, width - left)), drawnH = static_cast<float>(maker.Whole(1, height - top));
+    u1 = u0 + drawnW / w, v1 = v0 + drawnH / h;
+  }
+  if (maker.Chance(30)) drawnW *= maker.Real(0.3f, 3), drawnH *= maker.Real(0.3f, 3);
+  if (maker.Chance(10)) std::swap(u0, u1);
+  const float x = maker.Real(-drawnW, static_cast<float>(kWidth)), y = maker.Real(-drawnH, static_cast<float>(kHeight));
+  const Uint8 alpha = maker.Chance(50) ? 255 : maker.EdgyByte();
+  const Color tint = maker.Chance(40) ? Color::FromBytes(255, 255, 255, alpha)
+                                      : Color::FromBytes(maker.EdgyByte(), maker.EdgyByte(), maker.EdgyByte(), alpha);
+  Mesh mesh;
+  mesh.AddQuad(x, y, x + drawnW, y + drawnH, tint, u0, v0, u1, v1);
+  return mesh;
+}
+
+std::optional<ScreenRect> PictureClip(CopyMaker& maker) {
+  if (maker.Chance(60)) return std::nullopt;
+  return ScreenRect{static_cast<float>(maker.Whole(-10, kWidth - 5)), static_cast<float>(maker.Whole(-10, kHeight - 5)),
+                    static_cast<float>(maker.Whole(0, kWidth)), static_cast<float>(maker.Whole(0, kHeight))};
+}
+
+}  // namespace
+
+// The headless renderer copies pictures itself into the surface of its first size, and through
+// SDL into the target of a size set later: the two must leave the same pixels, for copies at a
+// picture's own size and for stretched ones, whose tiles are kept and copied again as the same
+// picture is drawn over and over, among flipped copies SDL still makes.
+TEST(SoftwareCopy, HeadlessRendererCopiesAsThroughSdl) {
+  std::unique_ptr<Renderer> ours = Renderer::CreateHeadless(kWidth, kHeight);
+  std::unique_ptr<Renderer> sdl = Renderer::CreateHeadless(1, 1);
+  sdl->SetSize(kWidth, kHeight);
+  CopyMaker maker(9);
+  // The last one opaque: drawn untinted, SDL copies it; tinted, we do.
+  const int sizes[][2] = {{41, 23}, {7, 3}, {300, 37}, {30, 20}};
+  std::vector<std::unique_ptr<Texture>> oursTextures, sdlTextures;
+  for (const auto& size : sizes) {
+    SDL_Surface* picture = Picture(maker, size[0], size[1], &size == &sizes[3]);
+    oursTextures.push_back(ours->CreateTexture(picture));
+    sdlTextures.push_back(sdl->CreateTexture(picture));
+    SDL_FreeSurface(picture);
+  }
+  for (Renderer* renderer : {ours.get(), sdl.get()}) renderer->Clear(Color{0.3f, 0.5f, 0.7f, 0.6f});
+  struct Drawing {
+    Mesh mesh;
+    size_t texture;
+  };
+  std::vector<Drawing> drawnBefore;
+  for (int i = 1; i <= 400; ++i) {
+    const std::optional<ScreenRect> clip = PictureClip(maker);
+    Drawing drawing;
+    if (!drawnBefore.empty() && maker.Chance(40)) {
+      drawing = drawnBefore[static_cast<size_t>(maker.Whole(0, static_cast<int>(drawnBefore.size()) - 1))];
+    } else {
+      drawing.texture = static_cast<size_t>(maker.Whole(0, 3));
+      drawing.mesh = PictureQuad(maker, sizes[drawing.texture][0], sizes[drawing.texture][1]);
+      if (drawnBefore.size() < 8) drawnBefore.push_back(drawing);
+    }
+    for (Renderer* renderer : {ours.get(), sdl.get()}) {
+      renderer->SetClip(clip);
+      renderer->DrawMesh(drawing.mesh, (renderer == ours.get() ? oursTextures : sdlTextures)[drawing.texture].get());
+    }
+    if (i % 40 != 0) continue;
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) differing += !(ours->ReadPixel(x, y) == sdl->ReadPixel(x, y));
+    ASSERT_EQ(differing, 0) << "after " << i << " copies";
+  }
 }
