@@ -117,7 +117,8 @@ SDL_BlendMode BlendOf(const Mesh& mesh, const Texture* texture) {
 // textured rectangle, the commonest thing drawn, is copied instead; every renderer copies
 // rectangles fastest anyway. The software renderer stretches one drawn at another size itself,
 // unless it is flipped: SDL's own flipped copy is made whole and then copied clipped to the
-// pixel already, and a flip of our own would filter its edges differently.
+// pixel already, and a flip of our own would filter its edges differently. A blended copy at
+// the picture's own size is made by our own loops (SoftwareCopy), to SDL's pixels.
 bool Renderer::CopyRect(const Mesh& mesh, const Texture& texture) {
   std::optional<RectCopy> copy = AsRectCopy(mesh, texture);
   if (!copy) return false;

@@ -37,7 +37,8 @@ class Sprite;
 // Draws into one render target: a window (accelerated, vsync) or, headless, an offscreen
 // surface through SDL's software renderer, so tests need no display. Both backends draw the
 // same triangles through SDL_RenderGeometry, so a headless screenshot shows what the window shows
-// (the software renderer's textured triangles are drawn by SoftwareTriangles, to SDL's pixel).
+// (the software renderer's textured triangles are drawn by SoftwareTriangles, and its blended
+// copies by SoftwareCopy, to SDL's pixel).
 //
 // Coordinates are target pixels with the origin at the top-left and y growing downwards (SDL's
 // convention). The game's screen points (Camera, input) have their origin at the bottom-left;

@@ -80,11 +80,18 @@ int BlendRowSse2(uint32_t* out, const uint32_t* in, int count) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i alpha = _mm_and_si128(texel, alphaMask);
+    const __m128i full = _mm_cmpeq_epi32(alpha, alphaMask), none = _mm_cmpeq_epi32(alpha, zero);
+    // A picture's clear margins and opaque insides come in runs: four clear texels leave the
+    // pixels as they are, four opaque ones replace them.
+    if (_mm_movemask_epi8(none) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(full) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), texel);
+      continue;
+    }
     const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
     const __m128i mixed = _mm_packus_epi16(MixLanes(_mm_unpacklo_epi8(texel, zero), _mm_unpacklo_epi8(under, zero)),
                                            MixLanes(_mm_unpackhi_epi8(texel, zero), _mm_unpackhi_epi8(under, zero)));
-    const __m128i alpha = _mm_and_si128(texel, alphaMask);
-    const __m128i full = _mm_cmpeq_epi32(alpha, alphaMask), none = _mm_cmpeq_epi32(alpha, zero);
     const __m128i mixedOrUnder = _mm_or_si128(_mm_and_si128(none, under), _mm_andnot_si128(none, mixed));
     const __m128i pixel = _mm_or_si128(_mm_and_si128(full, texel), _mm_andnot_si128(full, mixedOrUnder));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pixel);
@@ -107,16 +114,34 @@ int TintRowSse2(uint32_t* out, const uint32_t* in, int count, const SDL_Color& t
   const __m128i zero = _mm_setzero_si128();
   const __m128i mod = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
   const __m128i keep = _mm_set1_epi32(hasAlpha ? -1 : 0x00FFFFFF);
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000));
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
     const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    // Four clear texels leave the colours as they are (and an RGB888 top byte 0).
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texel, alphaMask), zero)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(under, keep));
+      continue;
+    }
     const __m128i pixel =
         _mm_packus_epi16(TintLanes(_mm_unpacklo_epi8(texel, zero), _mm_unpacklo_epi8(under, zero), mod),
                          TintLanes(_mm_unpackhi_epi8(texel, zero), _mm_unpackhi_epi8(under, zero), mod));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(pixel, keep));
   }
   return i;
+}
+
+// The texels and pixels of the row kPrefetchAhead rows down are asked for while this row is
+// blended: a frame's pictures are read once each, from memory rather than the cache, and the
+// processor does not guess the jump from one row to the next.
+constexpr int kPrefetchAhead = 4;
+
+void PrefetchRow(const void* texels, const void* pixels, int count) {
+  for (int offset = 0; offset < count * 4; offset += 64) {
+    _mm_prefetch(static_cast<const char*>(texels) + offset, _MM_HINT_T0);
+    _mm_prefetch(static_cast<const char*>(pixels) + offset, _MM_HINT_T0);
+  }
 }
 
 #endif
@@ -130,6 +155,16 @@ void ClipSpan(int clip, int clipLength, int& at, int& first, int& length) {
     at = clip;
   }
   if (const int cut = at + length - clip - clipLength; cut > 0) length -= cut;
+}
+
+// The pixels `rows` rows down from `pixels`, rows being `pitch` bytes apart.
+const uint32_t* RowOf(const uint32_t* pixels, int pitch, int rows) {
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(rows) * pitch;
+  return reinterpret_cast<const uint32_t*>(bytes);
+}
+
+uint32_t* RowOf(uint32_t* pixels, int pitch, int rows) {
+  return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(rows) * pitch);
 }
 
 bool IsWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
@@ -153,6 +188,20 @@ std::optional<SoftwareCopy::Placement> SoftwareCopy::Place(const SDL_Rect& sourc
   return placement;
 }
 
+void SoftwareCopy::BlendRow(uint32_t* out, const uint32_t* in, int count, SDL_Color tint, bool hasAlpha) const {
+  const bool tinted = !IsWhite(tint);
+  int done = 0;
+#if STORYPICK_COPY_SSE2
+  if (vectorLoops_) done = tinted ? TintRowSse2(out, in, count, tint, hasAlpha) : BlendRowSse2(out, in, count);
+#endif
+  if (!tinted)
+    BlendRowPlain(out + done, in + done, count - done);
+  else if (hasAlpha)
+    TintRowPlain<true>(out + done, in + done, count - done, tint);
+  else
+    TintRowPlain<false>(out + done, in + done, count - done, tint);
+}
+
 void SoftwareCopy::Blend(const TargetPixels& target, const SourceTexels& texels, const Placement& placement,
                          SDL_Color tint) const {
   SDL_Rect from = placement.source;
@@ -160,22 +209,14 @@ void SoftwareCopy::Blend(const TargetPixels& target, const SourceTexels& texels,
   ClipSpan(target.clip.x, target.clip.w, at.x, from.x, from.w);
   ClipSpan(target.clip.y, target.clip.h, at.y, from.y, from.h);
   if (from.w <= 0 || from.h <= 0) return;
-  const bool tinted = !IsWhite(tint);
   for (int y = 0; y < from.h; ++y) {
-    const uint32_t* in = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels.pixels) +
-                                                           static_cast<ptrdiff_t>(from.y + y) * texels.pitch) + from.x;
-    uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target.pixels) +
-                                                static_cast<ptrdiff_t>(at.y + y) * target.pitch) + at.x;
-    int done = 0;
+    const uint32_t* in = RowOf(texels.pixels, texels.pitch, from.y + y) + from.x;
+    uint32_t* out = RowOf(target.pixels, target.pitch, at.y + y) + at.x;
 #if STORYPICK_COPY_SSE2
-    if (vectorLoops_) done = tinted ? TintRowSse2(out, in, from.w, tint, target.hasAlpha) : BlendRowSse2(out, in, from.w);
+    if (y + kPrefetchAhead < from.h)
+      PrefetchRow(RowOf(in, texels.pitch, kPrefetchAhead), RowOf(out, target.pitch, kPrefetchAhead), from.w);
 #endif
-    if (!tinted)
-      BlendRowPlain(out + done, in + done, from.w - done);
-    else if (target.hasAlpha)
-      TintRowPlain<true>(out + done, in + done, from.w - done, tint);
-    else
-      TintRowPlain<false>(out + done, in + done, from.w - done, tint);
+    BlendRow(out, in, from.w, tint, target.hasAlpha);
   }
 }
 

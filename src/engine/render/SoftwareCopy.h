@@ -45,6 +45,8 @@ class SoftwareCopy {
   void Blend(const TargetPixels& target, const SourceTexels& texels, const Placement& placement, SDL_Color tint) const;
 
  private:
+  void BlendRow(uint32_t* out, const uint32_t* in, int count, SDL_Color tint, bool hasAlpha) const;
+
   bool vectorLoops_;
 };
 

@@ -120,7 +120,8 @@ bool SoftwareStretch::StretchInto(SDL_Renderer* renderer, SDL_Texture* target, c
 bool SoftwareStretch::MakeScratch(SDL_Renderer* renderer) {
   if (scratch_ && scratchTexels_) return true;
   SDL_Texture* scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTile, kTile);
-  SDL_Texture* texels = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kTile, kTile);
+  SDL_Texture* texels =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kTile, kTile);
   if (!scratch || !texels) {
     if (scratch) SDL_DestroyTexture(scratch);
     if (texels) SDL_DestroyTexture(texels);

@@ -134,7 +134,8 @@ void CopyBySdl(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
 }
 
 // Our copy, or SDL's where ours declines, as the Renderer does.
-bool CopyOurs(Canvas& canvas, const SoftwareCopy& copies, SDL_Surface* picture, SDL_Texture* texture, const Copy& copy) {
+bool CopyOurs(Canvas& canvas, const SoftwareCopy& copies, SDL_Surface* picture, SDL_Texture* texture,
+              const Copy& copy) {
   const std::optional<SoftwareCopy::Placement> placement =
       SoftwareCopy::Place(copy.source, {picture->w, picture->h}, copy.destination, {kWidth, kHeight});
   if (!placement) {
@@ -231,8 +232,9 @@ Mesh PictureQuad(CopyMaker& maker, int width, int height) {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1, drawnW = w, drawnH = h;
   if (maker.Chance(30)) {
     const int left = maker.Whole(0, width - 1), top = maker.Whole(0, height - 1);
+    drawnW = static_cast<float>(maker.Whole(1, width - left));
+    drawnH = static_cast<float>(maker.Whole(1, height - top));
     u0 = static_cast<float>(left) / w, v0 = static_cast<float>(top) / h;
-    drawnW = static_cast<float>(maker.Whole(1, width - left)), drawnH = static_cast<float>(maker.Whole(1, height - top));
     u1 = u0 + drawnW / w, v1 = v0 + drawnH / h;
   }
   if (maker.Chance(30)) drawnW *= maker.Real(0.3f, 3), drawnH *= maker.Real(0.3f, 3);
