@@ -85,6 +85,7 @@ void SoftwareStretch::DrawTile(SDL_Renderer* renderer, SDL_Texture* target, cons
   SDL_RenderCopy(renderer, stretched->sdl(), &from, &tile);
 }
 
+// A tile to keep: stretched through the scratch into a streaming texture of its own.
 std::unique_ptr<Texture> SoftwareStretch::Keep(SDL_Renderer* renderer, SDL_Texture* target, const Texture& texture,
                                                const SDL_Rect& part, SDL_Point size) {
   if (!MakeScratch(renderer)) return nullptr;
