@@ -18,6 +18,8 @@ namespace {
 // numbers an int holds.
 constexpr float kPositionLimit = 1 << 30;
 
+bool IsWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
 // One channel of an untinted blend: the texel's share and the destination's, each cut by a shift.
 uint32_t Mix(uint32_t texel, uint32_t weight, uint32_t under, uint32_t left) {
   return ((texel * weight) >> 8) + ((under * left) >> 8);
@@ -146,6 +148,16 @@ void PrefetchRow(const void* texels, const void* pixels, int count) {
 
 #endif
 
+// Blends the first pixels of the row with the vector loops, as many as they take (none without
+// SSE2); returns how many.
+int VectorRow(uint32_t* out, const uint32_t* in, int count, const SDL_Color& tint, bool hasAlpha) {
+#if STORYPICK_COPY_SSE2
+  return IsWhite(tint) ? BlendRowSse2(out, in, count) : TintRowSse2(out, in, count, tint, hasAlpha);
+#else
+  return 0;
+#endif
+}
+
 // Cuts a span of `length` texels from `first`, landing at `at`, to the clip's [clip, clip +
 // clipLength) as SDL's blit does: a cut at the near edge moves the texels with it.
 void ClipSpan(int clip, int clipLength, int& at, int& first, int& length) {
@@ -166,8 +178,6 @@ const uint32_t* RowOf(const uint32_t* pixels, int pitch, int rows) {
 uint32_t* RowOf(uint32_t* pixels, int pitch, int rows) {
   return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(rows) * pitch);
 }
-
-bool IsWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
 }  // namespace
 
@@ -190,10 +200,7 @@ std::optional<SoftwareCopy::Placement> SoftwareCopy::Place(const SDL_Rect& sourc
 
 void SoftwareCopy::BlendRow(uint32_t* out, const uint32_t* in, int count, SDL_Color tint, bool hasAlpha) const {
   const bool tinted = !IsWhite(tint);
-  int done = 0;
-#if STORYPICK_COPY_SSE2
-  if (vectorLoops_) done = tinted ? TintRowSse2(out, in, count, tint, hasAlpha) : BlendRowSse2(out, in, count);
-#endif
+  const int done = vectorLoops_ ? VectorRow(out, in, count, tint, hasAlpha) : 0;
   if (!tinted)
     BlendRowPlain(out + done, in + done, count - done);
   else if (hasAlpha)
