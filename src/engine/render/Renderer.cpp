@@ -117,7 +117,8 @@ SDL_BlendMode BlendOf(const Mesh& mesh, const Texture* texture) {
 // textured rectangle, the commonest thing drawn, is copied instead; every renderer copies
 // rectangles fastest anyway. The software renderer stretches one drawn at another size itself,
 // unless it is flipped: SDL's own flipped copy is made whole and then copied clipped to the
-// pixel already, and a flip of our own would filter its edges differently.
+// pixel already, and a flip of our own would filter its edges differently. A blended copy at
+// the picture's own size is made by our own loops (SoftwareCopy), to SDL's pixels.
 bool Renderer::CopyRect(const Mesh& mesh, const Texture& texture) {
   std::optional<RectCopy> copy = AsRectCopy(mesh, texture);
   if (!copy) return false;
@@ -129,9 +130,12 @@ bool Renderer::CopyRect(const Mesh& mesh, const Texture& texture) {
     stretch_->Draw(renderer_, target_, {width(), height()}, texture, copy->source, drawn, copy->tint);
     return true;
   }
+  const SDL_BlendMode blend = texture.BlendFor(copy->tint);
+  if (copy->flip == SDL_FLIP_NONE && CopyOurselves(texture, copy->source, copy->destination, copy->tint, blend))
+    return true;
   SDL_SetTextureColorMod(texture.sdl(), copy->tint.r, copy->tint.g, copy->tint.b);
   SDL_SetTextureAlphaMod(texture.sdl(), copy->tint.a);
-  SDL_SetTextureBlendMode(texture.sdl(), texture.BlendFor(copy->tint));
+  SDL_SetTextureBlendMode(texture.sdl(), blend);
   SDL_RenderCopyExF(renderer_, texture.sdl(), &copy->source, &copy->destination, 0, nullptr, copy->flip);
   SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
   SDL_SetTextureAlphaMod(texture.sdl(), 255);
@@ -142,8 +146,11 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* base) : renderer_(render
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software") {
-    stretch_ = std::make_unique<SoftwareStretch>(alive_);
+    stretch_ = std::make_unique<SoftwareStretch>(
+        alive_, [this](const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination, SDL_Color tint,
+                       SDL_BlendMode blend) { return CopyOurselves(texture, source, destination, tint, blend); });
     triangles_ = std::make_unique<SoftwareTriangles>();
+    copies_ = std::make_unique<SoftwareCopy>();
   }
 }
 
@@ -426,30 +433,59 @@ void Renderer::ToSdlVertices(const Mesh& mesh, const Texture* texture) {
   }
 }
 
-// The software renderer's own triangle filler, to the pixel, in a fraction of the time; only
-// where our code can reach the pixels: the headless surface (no target of another size set)
-// or the window's framebuffer, and a streaming texture's texels.
-bool Renderer::DrawTrianglesOurselves(const Mesh& mesh, const Texture& texture, SDL_BlendMode blend) {
-  if (!triangles_ || target_) return false;
+// The pixels the software renderer draws into, for our own drawing, within the clip: the
+// headless surface (no target of another size set) or the window's framebuffer, in a format our
+// loops know. What SDL has queued is drawn first.
+std::optional<TargetPixels> Renderer::OwnPixels() {
+  if (!triangles_ || target_) return std::nullopt;
   SDL_Surface* surface = isHeadless() ? base_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
-  if (!surface || surface->w != width() || surface->h != height()) return false;
+  if (!surface || surface->w != width() || surface->h != height()) return std::nullopt;
   const Uint32 format = surface->format->format;
-  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return std::nullopt;
   SDL_RenderFlush(renderer_);
-  TrianglePixels pixels{static_cast<uint32_t*>(surface->pixels), surface->pitch, format == SDL_PIXELFORMAT_ARGB8888,
-                        {0, 0, surface->w, surface->h}};
+  TargetPixels pixels{static_cast<uint32_t*>(surface->pixels), surface->pitch, format == SDL_PIXELFORMAT_ARGB8888,
+                      {0, 0, surface->w, surface->h}};
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     if (!SDL_IntersectRect(&clip, &pixels.clip, &pixels.clip)) pixels.clip = {0, 0, 0, 0};
   }
+  return pixels;
+}
+
+// The software renderer's own triangle filler, to the pixel, in a fraction of the time; only
+// where our code can reach the pixels (OwnPixels) and a streaming texture's texels.
+bool Renderer::DrawTrianglesOurselves(const Mesh& mesh, const Texture& texture, SDL_BlendMode blend) {
+  const std::optional<TargetPixels> pixels = OwnPixels();
+  if (!pixels) return false;
   void* texels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture.sdl(), nullptr, &texels, &pitch) != 0) return false;
-  const TriangleTexels source{static_cast<const uint32_t*>(texels), pitch, texture.width(), texture.height()};
-  const bool drawn = triangles_->Draw(pixels, source, sdlVertices_, mesh.indices, blend);
+  const SourceTexels source{static_cast<const uint32_t*>(texels), pitch, texture.width(), texture.height()};
+  const bool drawn = triangles_->Draw(*pixels, source, sdlVertices_, mesh.indices, blend);
   SDL_UnlockTexture(texture.sdl());
   return drawn;
+}
+
+// The software renderer's blended copy of texels at their own size, to the pixel, several times
+// faster; where our code can reach the pixels (OwnPixels) and the texels (a streaming texture).
+// An opaque untinted copy is a memory copy in SDL already, and a scaled one is left to SDL.
+bool Renderer::CopyOurselves(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination,
+                             SDL_Color tint, SDL_BlendMode blend) {
+  if (!copies_ || blend != SDL_BLENDMODE_BLEND) return false;
+  const std::optional<SoftwareCopy::Placement> placement =
+      SoftwareCopy::Place(source, {texture.width(), texture.height()}, destination, {width(), height()});
+  if (!placement) return false;
+  if (SDL_RectEmpty(&placement->source)) return true;
+  const std::optional<TargetPixels> pixels = OwnPixels();
+  if (!pixels) return false;
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture.sdl(), nullptr, &texels, &pitch) != 0) return false;
+  copies_->Blend(*pixels, {static_cast<const uint32_t*>(texels), pitch, texture.width(), texture.height()}, *placement,
+                 tint);
+  SDL_UnlockTexture(texture.sdl());
+  return true;
 }
 
 void Renderer::FillRect(const ScreenRect& rect, Color color) {

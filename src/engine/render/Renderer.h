@@ -18,6 +18,7 @@
 #include "engine/render/RendererChoice.h"
 #include "engine/render/ScreenRect.h"
 #include "engine/render/SpriteTextures.h"
+#include "engine/render/SoftwareCopy.h"
 #include "engine/render/SoftwareStretch.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/SurfacePtr.h"
@@ -36,7 +37,8 @@ class Sprite;
 // Draws into one render target: a window (accelerated, vsync) or, headless, an offscreen
 // surface through SDL's software renderer, so tests need no display. Both backends draw the
 // same triangles through SDL_RenderGeometry, so a headless screenshot shows what the window shows
-// (the software renderer's textured triangles are drawn by SoftwareTriangles, to SDL's pixel).
+// (the software renderer's textured triangles are drawn by SoftwareTriangles, and its blended
+// copies by SoftwareCopy, to SDL's pixel).
 //
 // Coordinates are target pixels with the origin at the top-left and y growing downwards (SDL's
 // convention). The game's screen points (Camera, input) have their origin at the bottom-left;
@@ -147,7 +149,11 @@ class Renderer {
   void DrawMeshNow(const Mesh& mesh, const Texture* texture);
   // The mesh's vertices as SDL takes them, into sdlVertices_.
   void ToSdlVertices(const Mesh& mesh, const Texture* texture);
+  std::optional<TargetPixels> OwnPixels();
   bool DrawTrianglesOurselves(const Mesh& mesh, const Texture& texture, SDL_BlendMode blend);
+  // True when the copy was made (or there was nothing to copy); false when it is SDL's to make.
+  bool CopyOurselves(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination, SDL_Color tint,
+                     SDL_BlendMode blend);
   void Draw(const DrawList::Step& step);
   bool DrawRecorded(bool mustDraw);
   // The software renderer draws into memory that stays as it was drawn: the headless target, or
@@ -187,6 +193,7 @@ class Renderer {
   SpriteTextures pictures_;
   std::unique_ptr<SoftwareStretch> stretch_;  // the software renderer's
   std::unique_ptr<SoftwareTriangles> triangles_;  // the software renderer's
+  std::unique_ptr<SoftwareCopy> copies_;          // the software renderer's
   PicturePreparer preparer_;
   bool prepares_ = false;
   long pictureFrame_ = 0;  // frames seen by LetGoIdlePictures

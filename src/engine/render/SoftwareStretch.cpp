@@ -62,33 +62,74 @@ void SoftwareStretch::Draw(SDL_Renderer* renderer, SDL_Texture* target, const SD
 
 // Copies the tile stretched from the texels `part`, tinted (and blended unless the picture is
 // opaque and untinted), onto the tile inside the clip: from the tiles kept stretched, or, when
-// there is no room to keep it, stretched into the scratch without blending first. Changing the
-// target runs the copies queued before, so the scratch is free again for the next tile.
+// there is none to keep, from the scratch's texels.
 void SoftwareStretch::DrawTile(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* clip,
                                const Texture& texture, const SDL_Rect& part, const SDL_Rect& tile, SDL_Color tint) {
-  const SDL_Rect stretched{0, 0, tile.w, tile.h};
-  const Texture* kept = tiles_.Find(renderer, target, texture, part, {tile.w, tile.h}, rendererAlive_);
-  if (!kept) {
-    if (!MakeScratch(renderer)) return;
-    SDL_SetRenderTarget(renderer, scratch_->sdl());
-    SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, texture.sdl(), &part, &stretched);
-    SDL_SetRenderTarget(renderer, target);
-    kept = scratch_.get();
+  const SDL_Point size{tile.w, tile.h};
+  const Texture* stretched =
+      tiles_.Find(texture, part, size, [&] { return Keep(renderer, target, texture, part, size); });
+  if (!stretched) {
+    if (!MakeScratch(renderer) || !StretchInto(renderer, target, texture, part, size, *scratchTexels_)) return;
+    stretched = scratchTexels_.get();
   }
-  SDL_SetTextureColorMod(kept->sdl(), tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(kept->sdl(), tint.a);
+  const SDL_Rect from{0, 0, tile.w, tile.h};
   // Stretched from an opaque picture, the tile is opaque too: linear filtering of full alphas.
-  SDL_SetTextureBlendMode(kept->sdl(), texture.BlendFor(tint));
+  const SDL_BlendMode blend = texture.BlendFor(tint);
   SDL_RenderSetClipRect(renderer, clip);
-  SDL_RenderCopy(renderer, kept->sdl(), &stretched, &tile);
+  const SDL_FRect onto{static_cast<float>(tile.x), static_cast<float>(tile.y), static_cast<float>(tile.w),
+                       static_cast<float>(tile.h)};
+  if (ownCopy_(*stretched, from, onto, tint, blend)) return;
+  SDL_SetTextureColorMod(stretched->sdl(), tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(stretched->sdl(), tint.a);
+  SDL_SetTextureBlendMode(stretched->sdl(), blend);
+  SDL_RenderCopy(renderer, stretched->sdl(), &from, &tile);
+}
+
+// A tile to keep: stretched through the scratch into a streaming texture of its own.
+std::unique_ptr<Texture> SoftwareStretch::Keep(SDL_Renderer* renderer, SDL_Texture* target, const Texture& texture,
+                                               const SDL_Rect& part, SDL_Point size) {
+  if (!MakeScratch(renderer)) return nullptr;
+  SDL_Texture* made =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
+  if (!made) return nullptr;
+  auto kept = std::make_unique<Texture>(made, size.x, size.y, rendererAlive_, texture.opaque());
+  if (!StretchInto(renderer, target, texture, part, size, *kept)) return nullptr;
+  return kept;
+}
+
+// Stretches the texels `part` over the scratch's top-left `size` pixels without blending, so
+// they hold the texels' own colours and alphas, and reads them into the streaming texture
+// `into`; then `renderer` draws into `target` again. Changing the target runs the copies queued
+// before, and locking a texture those that read it, so each is free for the next tile.
+bool SoftwareStretch::StretchInto(SDL_Renderer* renderer, SDL_Texture* target, const Texture& texture,
+                                  const SDL_Rect& part, SDL_Point size, const Texture& into) {
+  const SDL_Rect whole{0, 0, size.x, size.y};
+  SDL_SetRenderTarget(renderer, scratch_->sdl());
+  SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, texture.sdl(), &part, &whole);
+  void* texels = nullptr;
+  int pitch = 0;
+  bool read = SDL_LockTexture(into.sdl(), nullptr, &texels, &pitch) == 0;
+  if (read) {
+    read = SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_ARGB8888, texels, pitch) == 0;
+    SDL_UnlockTexture(into.sdl());
+  }
+  SDL_SetRenderTarget(renderer, target);
+  return read;
 }
 
 bool SoftwareStretch::MakeScratch(SDL_Renderer* renderer) {
-  if (scratch_) return true;
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTile, kTile);
-  if (!texture) return false;
-  scratch_ = std::make_unique<Texture>(texture, kTile, kTile, rendererAlive_);
+  if (scratch_ && scratchTexels_) return true;
+  SDL_Texture* scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTile, kTile);
+  SDL_Texture* texels =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kTile, kTile);
+  if (!scratch || !texels) {
+    if (scratch) SDL_DestroyTexture(scratch);
+    if (texels) SDL_DestroyTexture(texels);
+    return false;
+  }
+  scratch_ = std::make_unique<Texture>(scratch, kTile, kTile, rendererAlive_);
+  scratchTexels_ = std::make_unique<Texture>(texels, kTile, kTile, rendererAlive_);
   return true;
 }
 

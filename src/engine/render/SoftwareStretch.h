@@ -4,6 +4,7 @@
 #include <SDL_rect.h>
 #include <SDL_render.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/StretchedTiles.h"
@@ -22,12 +23,19 @@ namespace engine {
 // screen drawn again matches the pixels around it, and a picture sliding past the edge does not
 // shimmer. The stretched tiles are kept while they are drawn (StretchedTiles), so a strip
 // sliding past is stretched once, not every frame. The stretch is the renderer's own linear
-// filter; a picture of one tile is stretched exactly as the renderer would.
+// filter; a picture of one tile is stretched exactly as the renderer would. The stretched
+// texels are read back into streaming textures, so that the copy of a tile can be the
+// renderer's own (OwnCopy), with SDL's pixels.
 class SoftwareStretch {
  public:
   static constexpr int kTile = 256;
 
-  explicit SoftwareStretch(std::weak_ptr<const bool> rendererAlive) : rendererAlive_(std::move(rendererAlive)) {}
+  // The renderer's own copy of texels at their own size, blended so; false when it is SDL's.
+  using OwnCopy = std::function<bool(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination,
+                                     SDL_Color tint, SDL_BlendMode blend)>;
+
+  SoftwareStretch(std::weak_ptr<const bool> rendererAlive, OwnCopy ownCopy)
+      : rendererAlive_(std::move(rendererAlive)), ownCopy_(std::move(ownCopy)) {}
 
   // Draws the part `source` of the texture over `destination` (whole target pixels), tinted,
   // with `renderer`, whose target (null: the window) is of `targetSize`.
@@ -43,10 +51,16 @@ class SoftwareStretch {
  private:
   void DrawTile(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* clip, const Texture& texture,
                 const SDL_Rect& part, const SDL_Rect& tile, SDL_Color tint);
+  std::unique_ptr<Texture> Keep(SDL_Renderer* renderer, SDL_Texture* target, const Texture& texture,
+                                const SDL_Rect& part, SDL_Point size);
+  bool StretchInto(SDL_Renderer* renderer, SDL_Texture* target, const Texture& texture, const SDL_Rect& part,
+                   SDL_Point size, const Texture& into);
   bool MakeScratch(SDL_Renderer* renderer);
 
   std::weak_ptr<const bool> rendererAlive_;
-  std::unique_ptr<Texture> scratch_;  // for a tile there is no room to keep
+  OwnCopy ownCopy_;
+  std::unique_ptr<Texture> scratch_;        // the target every tile is stretched into
+  std::unique_ptr<Texture> scratchTexels_;  // a tile there is no room to keep, read back from the scratch
   StretchedTiles tiles_;
 };
 

@@ -63,7 +63,7 @@ struct SpanState {
 };
 
 template <bool kHasAlpha, bool kBlend, Tint kTint>
-void FillSpan(uint32_t* out, int count, const TriangleTexels& texels, SpanState& state) {
+void FillSpan(uint32_t* out, int count, const SourceTexels& texels, SpanState& state) {
   const uint8_t* base = reinterpret_cast<const uint8_t*>(texels.pixels);
   for (int i = 0; i < count; ++i) {
     const uint32_t texel = reinterpret_cast<const uint32_t*>(base + state.t.q * texels.pitch)[state.s.q];
@@ -102,7 +102,7 @@ void FillSpan(uint32_t* out, int count, const TriangleTexels& texels, SpanState&
   }
 }
 
-using SpanFill = void (*)(uint32_t*, int, const TriangleTexels&, SpanState&);
+using SpanFill = void (*)(uint32_t*, int, const SourceTexels&, SpanState&);
 
 template <bool kHasAlpha, bool kBlend>
 SpanFill FillFor(Tint tint) {
@@ -140,7 +140,7 @@ bool InRange(const int64_t (&coordinate)[3], int size) {
 
 }  // namespace
 
-bool SoftwareTriangles::Draw(const TrianglePixels& target, const TriangleTexels& texels,
+bool SoftwareTriangles::Draw(const TargetPixels& target, const SourceTexels& texels,
                              const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                              SDL_BlendMode blend) {
   if ((blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) || indices.size() % 3 != 0) return false;
@@ -160,7 +160,7 @@ bool SoftwareTriangles::Draw(const TrianglePixels& target, const TriangleTexels&
 
 // Sets the triangle up as SDL does, keeping it only if it reaches a pixel; false when SDL's
 // arithmetic would overflow or read outside the texture, which SDL is left to do its way.
-bool SoftwareTriangles::Prepare(const TrianglePixels& target, const TriangleTexels& texels,
+bool SoftwareTriangles::Prepare(const TargetPixels& target, const SourceTexels& texels,
                                 const SDL_Vertex* corner[3]) {
   Point d[3];
   Triangle triangle{};
@@ -220,7 +220,7 @@ std::pair<int64_t, int64_t> SoftwareTriangles::Span(const Triangle& tri, int y, 
   return {first, last};
 }
 
-void SoftwareTriangles::Fill(const TrianglePixels& target, const TriangleTexels& texels, const Triangle& tri,
+void SoftwareTriangles::Fill(const TargetPixels& target, const SourceTexels& texels, const Triangle& tri,
                              SDL_BlendMode blend) const {
   const Tint tint = !tri.uniform ? Tint::PerVertex : IsWhite(tri.color[0]) ? Tint::None : Tint::Uniform;
   const SpanFill fill = FillFor(target.hasAlpha, blend == SDL_BLENDMODE_BLEND, tint);

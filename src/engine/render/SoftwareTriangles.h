@@ -8,24 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/SoftwarePixels.h"
+
 namespace engine {
-
-// Pixels the triangles are written into: the rows of an ARGB8888 surface, or of an RGB888 one
-// (`hasAlpha` false: the window's plain framebuffer), and the part of it a draw may touch (the
-// target, within the clip).
-struct TrianglePixels {
-  uint32_t* pixels = nullptr;
-  int pitch = 0;  // bytes a row
-  bool hasAlpha = true;
-  SDL_Rect clip{};
-};
-
-// The ARGB8888 texels a mesh is textured with.
-struct TriangleTexels {
-  const uint32_t* pixels = nullptr;
-  int pitch = 0;  // bytes a row
-  int width = 0, height = 0;
-};
 
 // Textured triangles drawn as SDL's software renderer draws them, to the bit, but a row at a
 // time. SDL finds each pixel's texel and tint by divisions of its edge functions, and packs and
@@ -43,7 +28,7 @@ class SoftwareTriangles {
  public:
   // Draws the triangles (every three indices) with the blend (none or blend); false, having
   // drawn nothing, when the mesh is to go to SDL.
-  bool Draw(const TrianglePixels& target, const TriangleTexels& texels, const std::vector<SDL_Vertex>& vertices,
+  bool Draw(const TargetPixels& target, const SourceTexels& texels, const std::vector<SDL_Vertex>& vertices,
             const std::vector<int>& indices, SDL_BlendMode blend);
 
   // Whether SDL's software renderer would copy a pair of the mesh's triangles as a rectangle:
@@ -65,9 +50,9 @@ class SoftwareTriangles {
     bool uniform;           // one colour at all corners
   };
 
-  bool Prepare(const TrianglePixels& target, const TriangleTexels& texels, const SDL_Vertex* corner[3]);
+  bool Prepare(const TargetPixels& target, const SourceTexels& texels, const SDL_Vertex* corner[3]);
   static std::pair<int64_t, int64_t> Span(const Triangle& triangle, int y, int64_t (&w)[3]);
-  void Fill(const TrianglePixels& target, const TriangleTexels& texels, const Triangle& triangle,
+  void Fill(const TargetPixels& target, const SourceTexels& texels, const Triangle& triangle,
             SDL_BlendMode blend) const;
 
   std::vector<Triangle> triangles_;  // the mesh's, set up before any is drawn

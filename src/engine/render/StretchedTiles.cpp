@@ -1,7 +1,5 @@
 #include "engine/render/StretchedTiles.h"
 
-#include <SDL_render.h>
-
 namespace engine {
 
 namespace {
@@ -24,25 +22,15 @@ size_t StretchedTiles::KeyHash::operator()(const Key& key) const {
 
 // A tile is kept from its second draw on: a picture whose size animates is drawn at each size
 // once, and stretching it straight into the scratch is cheaper than making a texture for it.
-// Stretched without blending, the tile holds the texels' own colours and alphas; the copy from
-// it tints and blends as the picture's own copy would.
-const Texture* StretchedTiles::Find(SDL_Renderer* renderer, SDL_Texture* target, const Texture& picture,
-                                    const SDL_Rect& part, SDL_Point size,
-                                    const std::weak_ptr<const bool>& rendererAlive) {
+const Texture* StretchedTiles::Find(const Texture& picture, const SDL_Rect& part, SDL_Point size,
+                                    const Stretch& stretch) {
   auto [found, firstDraw] = tiles_.try_emplace(Key{picture.serial(), part, size});
   Tile& tile = found->second;
   tile.lastFrame = frame_;
   if (firstDraw || tile.texture) return tile.texture.get();
   if (bytes_ + BytesOf(size) > kMostBytes) return nullptr;
-  SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-  if (!made) return nullptr;
-  const SDL_Rect whole{0, 0, size.x, size.y};
-  SDL_SetRenderTarget(renderer, made);
-  SDL_SetTextureBlendMode(picture.sdl(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer, picture.sdl(), &part, &whole);
-  SDL_SetRenderTarget(renderer, target);
-  bytes_ += BytesOf(size);
-  tile.texture = std::make_unique<Texture>(made, size.x, size.y, rendererAlive, picture.opaque());
+  tile.texture = stretch();
+  if (tile.texture) bytes_ += BytesOf(size);
   return tile.texture.get();
 }
 

@@ -4,11 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 #include "engine/render/Texture.h"
 
@@ -29,11 +27,11 @@ class StretchedTiles {
   // stretched for the draw and not kept.
   static constexpr size_t kMostBytes = 8u << 20;
 
-  // The stretched tile of those texels of `picture` at that size, kept or made now with
-  // `renderer` (which draws into `target` again after); null at its first draw and when there
-  // is no room to keep it.
-  const Texture* Find(SDL_Renderer* renderer, SDL_Texture* target, const Texture& picture, const SDL_Rect& part,
-                      SDL_Point size, const std::weak_ptr<const bool>& rendererAlive);
+  // Makes a texture of the tile stretched; null when it cannot.
+  using Stretch = std::function<std::unique_ptr<Texture>()>;
+  // The stretched tile of those texels of `picture` at that size, kept, or made now by
+  // `stretch`; null at its first draw and when there is no room to keep it.
+  const Texture* Find(const Texture& picture, const SDL_Rect& part, SDL_Point size, const Stretch& stretch);
   // A frame ended: tiles idle for kIdleFrames go.
   void EndFrame();
 

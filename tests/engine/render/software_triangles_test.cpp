@@ -159,10 +159,10 @@ std::optional<SDL_Rect> MaybeClip(MeshMaker& maker) {
 // Our drawing, or SDL's where ours declines, as the Renderer does.
 bool DrawOurs(Canvas& canvas, SoftwareTriangles& triangles, SDL_Surface* picture, SDL_Texture* texture,
               const SdlMesh& mesh, SDL_BlendMode blend, const std::optional<SDL_Rect>& clip) {
-  TrianglePixels pixels{static_cast<uint32_t*>(canvas.surface->pixels), canvas.surface->pitch,
+  TargetPixels pixels{static_cast<uint32_t*>(canvas.surface->pixels), canvas.surface->pitch,
                         canvas.surface->format->Amask != 0, {0, 0, kWidth, kHeight}};
   if (clip && !SDL_IntersectRect(&*clip, &pixels.clip, &pixels.clip)) pixels.clip = {0, 0, 0, 0};
-  const TriangleTexels texels{static_cast<const uint32_t*>(picture->pixels), picture->pitch, picture->w, picture->h};
+  const SourceTexels texels{static_cast<const uint32_t*>(picture->pixels), picture->pitch, picture->w, picture->h};
   if (triangles.Draw(pixels, texels, mesh.vertices, mesh.indices, blend)) return true;
   SDL_RenderGeometry(canvas.renderer, texture, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
                      mesh.indices.data(), static_cast<int>(mesh.indices.size()));

@@ -98,17 +98,19 @@ TEST(StretchedTiles, AreKeptWhileDrawnAndLetGoWhenIdle) {
   const Placing still{-200, Color::White(), 1};
   DrawFrame(*renderer, *picture, still);
   renderer->FinishFrame(true);
-  EXPECT_EQ(Texture::liveCount(), before + 1) << "a first draw keeps nothing (but the scratch it stretches into)";
+  // The scratch a tile is stretched into, and the one it is read back into to be copied.
+  constexpr int kScratches = 2;
+  EXPECT_EQ(Texture::liveCount(), before + kScratches) << "a first draw keeps nothing (but the scratches)";
   DrawFrame(*renderer, *picture, still);
   renderer->FinishFrame(true);
-  const int kept = Texture::liveCount() - before - 1;
+  const int kept = Texture::liveCount() - before - kScratches;
   EXPECT_EQ(kept, 2 * 2) << "the tiles on the target: two across, two down";
   for (long frame = 0; frame <= StretchedTiles::kIdleFrames; ++frame) {
     renderer->BeginFrame();
     renderer->Clear(Color::Black());
     renderer->FinishFrame(true);
   }
-  EXPECT_EQ(Texture::liveCount(), before + 1);
+  EXPECT_EQ(Texture::liveCount(), before + kScratches);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <cstdint>
+
+namespace engine {
+
+// Pixels our own drawing writes into for SDL's software renderer: the rows of an ARGB8888
+// surface, or of an RGB888 one (`hasAlpha` false: the window's plain framebuffer), and the part
+// of it a draw may touch (the target, within the clip).
+struct TargetPixels {
+  uint32_t* pixels = nullptr;
+  int pitch = 0;  // bytes a row
+  bool hasAlpha = true;
+  SDL_Rect clip{};
+};
+
+// The ARGB8888 texels of a texture that is drawn from.
+struct SourceTexels {
+  const uint32_t* pixels = nullptr;
+  int pitch = 0;  // bytes a row
+  int width = 0, height = 0;
+};
+
+}  // namespace engine
