@@ -12,31 +12,19 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCopy.h"
 #include "engine/render/Texture.h"
+#include "SoftwareCanvas.h"
 
 using namespace engine;
+using testing_support::Differences;
 
 namespace {
 
 constexpr int kWidth = 71;
 constexpr int kHeight = 47;
 
-// A target of one format: SDL's software renderer drawing into its surface.
-struct Canvas {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  Canvas(Uint32 format, const std::vector<Uint32>& backdrop) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) Row(y)[x] = backdrop[y * kWidth + x];
-    renderer = SDL_CreateSoftwareRenderer(surface);
-  }
-  ~Canvas() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  Uint32* Row(int y) const { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch); }
+// A canvas of the tests' size.
+struct Canvas : testing_support::SoftwareCanvas {
+  Canvas(Uint32 format, const std::vector<Uint32>& backdrop) : SoftwareCanvas(kWidth, kHeight, format, backdrop) {}
 };
 
 // One copy as the renderer asks SDL for it.
@@ -148,19 +136,6 @@ bool CopyOurs(Canvas& canvas, const SoftwareCopy& copies, SDL_Surface* picture, 
   const SourceTexels texels{static_cast<const uint32_t*>(picture->pixels), picture->pitch, picture->w, picture->h};
   copies.Blend(pixels, texels, *placement, copy.tint);
   return true;
-}
-
-std::string Differences(const Canvas& sdl, const Canvas& ours) {
-  std::string found;
-  int count = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      if (sdl.Row(y)[x] != ours.Row(y)[x] && ++count <= 3) {
-        char line[80];
-        std::snprintf(line, sizeof line, " (%d,%d) sdl %08x ours %08x", x, y, sdl.Row(y)[x], ours.Row(y)[x]);
-        found += line;
-      }
-  return count ? std::to_string(count) + " pixels differ:" + found : "";
 }
 
 std::string Describe(const Copy& copy) {

@@ -13,31 +13,19 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Texture.h"
+#include "SoftwareCanvas.h"
 
 using namespace engine;
+using testing_support::Differences;
 
 namespace {
 
 constexpr int kWidth = 67;
 constexpr int kHeight = 53;
 
-// A target of one format: SDL's software renderer drawing into its surface.
-struct Canvas {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  Canvas(Uint32 format, const std::vector<Uint32>& backdrop) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) Row(y)[x] = backdrop[y * kWidth + x];
-    renderer = SDL_CreateSoftwareRenderer(surface);
-  }
-  ~Canvas() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  Uint32* Row(int y) const { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch); }
+// A canvas of the tests' size.
+struct Canvas : testing_support::SoftwareCanvas {
+  Canvas(Uint32 format, const std::vector<Uint32>& backdrop) : SoftwareCanvas(kWidth, kHeight, format, backdrop) {}
 };
 
 struct SdlMesh {
@@ -167,19 +155,6 @@ bool DrawOurs(Canvas& canvas, SoftwareTriangles& triangles, SDL_Surface* picture
   SDL_RenderGeometry(canvas.renderer, texture, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
                      mesh.indices.data(), static_cast<int>(mesh.indices.size()));
   return false;
-}
-
-std::string Differences(const Canvas& sdl, const Canvas& ours) {
-  std::string found;
-  int count = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      if (sdl.Row(y)[x] != ours.Row(y)[x] && ++count <= 3) {
-        char line[80];
-        std::snprintf(line, sizeof line, " (%d,%d) sdl %08x ours %08x", x, y, sdl.Row(y)[x], ours.Row(y)[x]);
-        found += line;
-      }
-  return count ? std::to_string(count) + " pixels differ:" + found : "";
 }
 
 // Hundreds of random meshes drawn one over another by SDL on one target and by us on another:
