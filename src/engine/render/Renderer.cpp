@@ -110,6 +110,18 @@ SDL_BlendMode BlendOf(const Mesh& mesh, const Texture* texture) {
   return untinted && (!texture || texture->opaque()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// Runs `draw` on the texels of a streaming texture, locked meanwhile; false when they cannot be
+// reached.
+template <class Draw>
+bool WithTexels(const Texture& texture, Draw&& draw) {
+  void* texels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture.sdl(), nullptr, &texels, &pitch) != 0) return false;
+  const bool drawn = draw(SourceTexels{static_cast<const uint32_t*>(texels), pitch, texture.width(), texture.height()});
+  SDL_UnlockTexture(texture.sdl());
+  return drawn;
+}
+
 }  // namespace
 
 // SDL's software renderer can read past the end of a texture when it draws it as triangles
@@ -457,14 +469,9 @@ std::optional<TargetPixels> Renderer::OwnPixels() {
 // where our code can reach the pixels (OwnPixels) and a streaming texture's texels.
 bool Renderer::DrawTrianglesOurselves(const Mesh& mesh, const Texture& texture, SDL_BlendMode blend) {
   const std::optional<TargetPixels> pixels = OwnPixels();
-  if (!pixels) return false;
-  void* texels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture.sdl(), nullptr, &texels, &pitch) != 0) return false;
-  const SourceTexels source{static_cast<const uint32_t*>(texels), pitch, texture.width(), texture.height()};
-  const bool drawn = triangles_->Draw(*pixels, source, sdlVertices_, mesh.indices, blend);
-  SDL_UnlockTexture(texture.sdl());
-  return drawn;
+  return pixels && WithTexels(texture, [&](const SourceTexels& texels) {
+           return triangles_->Draw(*pixels, texels, sdlVertices_, mesh.indices, blend);
+         });
 }
 
 // The software renderer's blended copy of texels at their own size, to the pixel, several times
@@ -478,14 +485,10 @@ bool Renderer::CopyOurselves(const Texture& texture, const SDL_Rect& source, con
   if (!placement) return false;
   if (SDL_RectEmpty(&placement->source)) return true;
   const std::optional<TargetPixels> pixels = OwnPixels();
-  if (!pixels) return false;
-  void* texels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture.sdl(), nullptr, &texels, &pitch) != 0) return false;
-  copies_->Blend(*pixels, {static_cast<const uint32_t*>(texels), pitch, texture.width(), texture.height()}, *placement,
-                 tint);
-  SDL_UnlockTexture(texture.sdl());
-  return true;
+  return pixels && WithTexels(texture, [&](const SourceTexels& texels) {
+           copies_->Blend(*pixels, texels, *placement, tint);
+           return true;
+         });
 }
 
 void Renderer::FillRect(const ScreenRect& rect, Color color) {
