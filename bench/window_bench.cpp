@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 
 #include "engine/app/RunState.h"
 #include "engine/app/Window.h"
+#include "engine/app/WindowPlatform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
@@ -106,11 +108,15 @@ class FrameMeter {
 };
 
 // The least a windowed SDL program does to show its first frame: video, the window, the
-// renderer, one cleared frame presented.
+// renderer, one cleared frame presented. The second argument 0 starts SDL's video as SDL does by
+// default; 1 as the game starts it (WindowPlatform::PrepareVideo), so the game's own part of its
+// start reads against the same video start-up.
 void BM_MinimalFirstFrame(benchmark::State& state) {
   if (!HasDisplay(state)) return;
+  const bool unset = std::getenv("XCOMPOSEFILE") == nullptr;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
+    if (state.range(1) == 1) engine::WindowPlatform::PrepareVideo();
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* window = minimal::OpenWindow();
     SDL_Renderer* renderer = minimal::OpenRenderer(window, state.range(0) == 2);
@@ -122,8 +128,9 @@ void BM_MinimalFirstFrame(benchmark::State& state) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
+  if (unset) unsetenv("XCOMPOSEFILE");  // as it was, for what runs next in this process
 }
-BENCHMARK(BM_MinimalFirstFrame)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimalFirstFrame)->ArgsProduct({{1, 2}, {0, 1}})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The game from its start to its first frame on screen, the loading scene's, in a cold engine:
 // the clock stops when that frame is presented. The second argument 0 is a first start, in a

@@ -13,6 +13,8 @@ class WindowPlatform {
  public:
   // Asked before SDL's video starts: false, with `error` set, when there is no display at all.
   static bool HasDisplay(std::string& error);
+  // Just before SDL's video starts: spares it set-up the game has no use for.
+  static void PrepareVideo();
   // Asked once SDL's video runs on `driver`: whether that driver shows a window to anyone.
   static bool ShowsWindows(const char* driver);
   // Once the window is open: hooks up what the platform tells about it beyond SDL's own events.

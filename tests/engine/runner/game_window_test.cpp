@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/Window.h"
+#include "engine/app/WindowPlatform.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
@@ -84,3 +85,22 @@ TEST_F(GameWindow, FramesAdvanceTheGameClocksAndShareTheirEvents) {
 }
 
 }  // namespace
+
+// SDL's video is started without the table of key sequences that type accented letters (the
+// game takes no typed text), unless the player names a table of their own.
+TEST(WindowPlatformTest, VideoStartsWithAnEmptyComposeTableUnlessThePlayerNamesOne) {
+  struct Case {
+    const char* players;  // null: none set
+    const char* used;
+  };
+  for (const Case& c : {Case{nullptr, "/dev/null"}, Case{"/home/player/.XCompose", "/home/player/.XCompose"}}) {
+    if (c.players)
+      setenv("XCOMPOSEFILE", c.players, 1);
+    else
+      unsetenv("XCOMPOSEFILE");
+    WindowPlatform::PrepareVideo();
+    ASSERT_NE(std::getenv("XCOMPOSEFILE"), nullptr);
+    EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), c.used);
+  }
+  unsetenv("XCOMPOSEFILE");
+}

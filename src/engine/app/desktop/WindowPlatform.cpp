@@ -34,6 +34,12 @@ bool WindowPlatform::HasDisplay(std::string& error) {
   return true;
 }
 
+// The game reads taps and a few keys, never typed text, so it needs no table of the key
+// sequences that type accented letters. SDL's X11 video opens the input method with one, and
+// reading the locale's table (thousands of lines, a character at a time) took 12 of the 35 ms
+// SDL's video took to start here. An empty table is given instead, unless the player names one.
+void WindowPlatform::PrepareVideo() { setenv("XCOMPOSEFILE", "/dev/null", 0); }
+
 // SDL falls back to drivers that open no visible window (offscreen, dummy) when there is no
 // display; those count only when asked for by name (tests run the window loop on the dummy one).
 bool WindowPlatform::ShowsWindows(const char* driver) {

@@ -43,6 +43,8 @@ namespace engine {
 // The page's canvas is the display, and SDL's only video driver here draws into it.
 bool WindowPlatform::HasDisplay(std::string&) { return true; }
 bool WindowPlatform::ShowsWindows(const char*) { return true; }
+// The browser's canvas takes no set-up of the game's.
+void WindowPlatform::PrepareVideo() {}
 
 void WindowPlatform::Watch(SDL_Window* window) { WatchPageVisibility(SDL_GetWindowID(window)); }
 
