@@ -290,10 +290,16 @@ bool Renderer::DrawRecorded(bool mustDraw) {
       damage.emplace();
     if (damage && damage->empty()) return false;
   }
-  if (damage)
-    for (const PixelBox& box : *damage) DrawWithin(box);
-  else
+  redrawn_.clear();
+  if (damage) {
+    for (const PixelBox& box : *damage) {
+      DrawWithin(box);
+      redrawn_.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
+    }
+  } else {
     DrawWhole();
+    redrawn_.push_back({0, 0, width(), height()});
+  }
   return true;
 }
 
@@ -505,8 +511,16 @@ void Renderer::DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color ti
   DrawMesh(quad_, texture);
 }
 
+// The software renderer's window shows its framebuffer, which SDL sends to the display whole
+// at each present; only the boxes drawn again have changed, so only they are sent.
 void Renderer::Present() {
-  if (!isHeadless()) SDL_RenderPresent(renderer_);
+  if (isHeadless()) return;
+  if (!keepsPixels()) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), redrawn_.data(), static_cast<int>(redrawn_.size()));
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(const SDL_Surface* surface) {

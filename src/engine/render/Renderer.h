@@ -83,7 +83,8 @@ class Renderer {
   // Pixels of the target a sprite covers when drawn through that map from its object to the
   // target (100 sprite pixels to a unit), along its width and its height.
   static Vector2 DrawnPixels(const Sprite& sprite, const Affine2D& objectToTarget);
-  // Shows what was drawn (window only; headless keeps the target as it is).
+  // Shows what was drawn (window only; headless keeps the target as it is): the frame just drawn,
+  // whole or, on the software renderer, the boxes of it drawn again.
   void Present();
 
   // The render step's frame is recorded first and reaches the target only when it differs from
@@ -203,6 +204,7 @@ class Renderer {
   bool shownValid_ = false;
   DrawList recorded_;  // the frame being recorded
   DrawList shown_;     // the frame in the target now
+  std::vector<SDL_Rect> redrawn_;  // where the last frame drawn was drawn, in whole pixels
   std::vector<std::unique_ptr<Texture>> retiredInFrame_;  // replaced while the frame was recorded
 };
 
