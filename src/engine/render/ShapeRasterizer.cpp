@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SupersampleFilter.h"
 
 namespace engine {
 
@@ -55,27 +56,6 @@ bool DrawBand(SDL_Renderer* software, SDL_Surface* band, int top, const std::vec
   return drawn;
 }
 
-// Averages factor x factor blocks of 4-byte pixels of a band into the raster's rows from
-// `firstRow` on, alpha in the last byte (ARGB8888 on a little-endian machine, as SDL lays it
-// out in memory there). Blending onto a transparent surface leaves colours premultiplied by
-// alpha, which is what a box filter must average; the result is divided back.
-void BoxFilter(const SDL_Surface* band, SDL_Surface* small, int factor, int firstRow, int rows) {
-  const int area = factor * factor;
-  for (int y = 0; y < rows; ++y) {
-    Uint8* out = static_cast<Uint8*>(small->pixels) + (firstRow + y) * small->pitch;
-    for (int x = 0; x < small->w; ++x, out += 4) {
-      int sum[4] = {0, 0, 0, 0};
-      for (int sy = 0; sy < factor; ++sy) {
-        const Uint8* in = static_cast<const Uint8*>(band->pixels) + (y * factor + sy) * band->pitch + x * factor * 4;
-        for (int sx = 0; sx < factor * 4; ++sx) sum[sx % 4] += in[sx];
-      }
-      const int alpha = sum[3] / area;
-      for (int c = 0; c < 3; ++c) out[c] = sum[3] ? static_cast<Uint8>(std::min(255, sum[c] * 255 / sum[3])) : 0;
-      out[3] = static_cast<Uint8>(alpha);
-    }
-  }
-}
-
 }  // namespace
 
 int ShapeRasterizer::BandRows(const RasterSize& size, long bandPixels) {
@@ -109,7 +89,7 @@ bool ShapeRasterizer::DrawNextBand() {
   if (done()) return false;
   failed_ = !DrawBand(software_, band_.get(), nextRow_ * factor_, vertices_, indices_);
   if (failed_) return false;
-  BoxFilter(band_.get(), small_.get(), factor_, nextRow_, std::min(bandRows_, size_.height - nextRow_));
+  SupersampleFilter::Average(*band_, *small_, factor_, nextRow_, std::min(bandRows_, size_.height - nextRow_));
   nextRow_ += bandRows_;
   return true;
 }
