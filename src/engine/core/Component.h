@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
@@ -9,6 +10,12 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Camera;
+class Canvas;
+class Graphic;
+class ILayoutController;
+class Mask;
+class Selectable;
 
 // A behaviour attached to a game object. Every hook is optional; the engine calls them in the
 // order of the frame (see Engine).
@@ -31,6 +38,16 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationQuit() {}
+
+  // What a frame asks of every component of every object (the canvas's kinds, the main
+  // camera), answered by the classes that are so: a dynamic_cast compares type names up the
+  // class tree, and on the map that took a fifth of an idle frame. Ask through ComponentCast.
+  virtual Camera* AsCamera() { return nullptr; }
+  virtual Canvas* AsCanvas() { return nullptr; }
+  virtual Graphic* AsGraphic() { return nullptr; }
+  virtual ILayoutController* AsLayoutController() { return nullptr; }
+  virtual Mask* AsMask() { return nullptr; }
+  virtual Selectable* AsSelectable() { return nullptr; }
 
   // Runs the routine at once up to its first wait; it stops when this object is deactivated or
   // destroyed. Refused (with an error line) while the object is inactive.
@@ -60,6 +77,24 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyed_ = false;
 };
+
+}  // namespace engine
+
+namespace engine {
+
+// The component as a T, or null: through its own answer for the kinds the canvas asks about,
+// through a dynamic_cast for any other.
+template <class T>
+T* ComponentCast(Component* component) {
+  using Kind = std::remove_const_t<T>;
+  if constexpr (std::is_same_v<Kind, Camera>) return component->AsCamera();
+  else if constexpr (std::is_same_v<Kind, Canvas>) return component->AsCanvas();
+  else if constexpr (std::is_same_v<Kind, Graphic>) return component->AsGraphic();
+  else if constexpr (std::is_same_v<Kind, ILayoutController>) return component->AsLayoutController();
+  else if constexpr (std::is_same_v<Kind, Mask>) return component->AsMask();
+  else if constexpr (std::is_same_v<Kind, Selectable>) return component->AsSelectable();
+  else return dynamic_cast<T*>(component);
+}
 
 }  // namespace engine
 

@@ -43,7 +43,7 @@ class Engine {
   T* FindObjectOfType() const {
     for (Component* component : components_)
       if (component && Usable(component))
-        if (auto* match = dynamic_cast<T*>(component)) return match;
+        if (auto* match = ComponentCast<T>(component)) return match;
     return nullptr;
   }
   size_t ComponentCount() const { return components_.size(); }

@@ -13,6 +13,10 @@ class Component;
 class Transform;
 class Scene;
 
+// Defined with Component.
+template <class T>
+T* ComponentCast(Component* component);
+
 // A named node of a scene: it owns its components (the first is always its Transform) and its
 // child objects.
 class GameObject : public Object {
@@ -57,7 +61,7 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_)
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = ComponentCast<T>(component.get())) return match;
     return nullptr;
   }
   // This object's component or the first in its children, depth first; inactive ones only when asked.
@@ -73,7 +77,7 @@ class GameObject : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& component : components_)
-      if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+      if (auto* match = ComponentCast<T>(component.get())) out.push_back(match);
     for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

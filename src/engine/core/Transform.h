@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 // A 2D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine2D {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
@@ -43,6 +45,10 @@ class Transform : public Component {
   void SetSiblingIndex(size_t index);
   void SetAsLastSibling();
   size_t GetSiblingIndex() const;
+  // This transform as a UI object's, or null (asked of every object in every frame, like the
+  // component kinds in Component).
+  virtual RectTransform* AsRectTransform() { return nullptr; }
+  virtual const RectTransform* AsRectTransform() const { return nullptr; }
 
  private:
   float WorldZ() const;

@@ -20,6 +20,7 @@ class Camera : public Component {
 
   // The first active camera, or null.
   static Camera* main();
+  Camera* AsCamera() override { return this; }
 
   // World units to target pixels on the current screen: the frame's height / (2 *
   // orthographicSize), or on a frame narrower than 9:16 its width / (2 * orthographicSize * 9/16).

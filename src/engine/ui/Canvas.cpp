@@ -65,11 +65,11 @@ void Canvas::Draw(Renderer& renderer) const {
   CanvasWalk().Run(*this, [&context](const CanvasNode& node) {
     const auto& components = node.object.components();
     for (const auto& component : components)
-      if (const auto* selectable = dynamic_cast<const Selectable*>(component.get())) selectable->ApplyTint();
+      if (const auto* selectable = ComponentCast<Selectable>(component.get())) selectable->ApplyTint();
     if (const Mask* mask = node.object.GetComponent<Mask>(); mask && !mask->showMaskGraphic) return;
     context.SetMasks(node.masks);
     for (const auto& component : components)
-      if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->color.a > 0)
+      if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic && graphic->color.a > 0)
         graphic->Render(context, node.placement);
   });
 }

@@ -44,6 +44,7 @@ class Canvas : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  Canvas* AsCanvas() override { return this; }
 
  private:
   static std::vector<Canvas*>& Shown();

@@ -6,7 +6,7 @@ namespace engine {
 
 void CanvasWalk::ArrangeChildren(const GameObject& object, const Rect& ownRect) {
   for (const auto& component : object.components())
-    if (auto* controller = dynamic_cast<ILayoutController*>(component.get())) controller->ArrangeChildren(ownRect);
+    if (auto* controller = ComponentCast<ILayoutController>(component.get())) controller->ArrangeChildren(ownRect);
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ class CanvasWalk {
     for (size_t i = 0; i < object.childCount(); ++i) {
       GameObject* child = object.child(i);
       if (child == skip_ || !child->activeInHierarchy()) continue;
-      if (const auto* rect = dynamic_cast<const RectTransform*>(child->transform()))
+      if (const RectTransform* rect = child->transform()->AsRectTransform())
         Enter(*child, placement.Child(*rect), visit);
     }
     if (mask) masks_.pop_back();

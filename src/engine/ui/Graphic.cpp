@@ -14,7 +14,7 @@ bool Graphic::Hits(Vector2 target, const RectPlacement& placement, const std::ve
   return StencilRule::Shows(StencilRule::CutFor(materialForRendering(), !masks.empty()), masks, target);
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return transform()->AsRectTransform(); }
 
 Color Graphic::drawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
 

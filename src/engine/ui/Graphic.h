@@ -26,6 +26,7 @@ class Graphic : public Component {
   // it. A graphic that wants another comparison overrides this and changes a copy.
   virtual Material materialForRendering() const;
   virtual void Render(UiDrawContext& context, const RectPlacement& placement) = 0;
+  Graphic* AsGraphic() override { return this; }
 
   // Whether a target point falls on the graphic as drawn at that placement under those masks.
   bool Hits(Vector2 target, const RectPlacement& placement, const std::vector<MaskShape>& masks) const;

@@ -10,7 +10,7 @@ std::vector<RectTransform*> LayoutGroup::ActiveChildren() const {
   for (size_t i = 0; i < self->childCount(); ++i) {
     GameObject* child = self->child(i);
     if (!child->activeSelf()) continue;
-    if (auto* rect = dynamic_cast<RectTransform*>(child->transform())) children.push_back(rect);
+    if (auto* rect = child->transform()->AsRectTransform()) children.push_back(rect);
   }
   return children;
 }

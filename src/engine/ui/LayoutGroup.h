@@ -23,6 +23,8 @@ class LayoutGroup : public Component, public ILayoutController {
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
+  ILayoutController* AsLayoutController() override { return this; }
+
  protected:
   std::vector<RectTransform*> ActiveChildren() const;
   // The rectangle inside the padding.

@@ -22,6 +22,8 @@ class Mask : public Component {
   MaskShape ShapeAt(const RectPlacement& placement) const;
   // How many masks lie over the object (its own included), up to its canvas.
   static int DepthAt(const GameObject& object);
+
+  Mask* AsMask() override { return this; }
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ RectTransform::InParent RectTransform::PlaceIn(const Rect& parentRect) const {
 std::optional<RectPlacement> RectTransform::placement() const {
   if (const Canvas* canvas = gameObject()->GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
     return canvas->RootPlacement();
-  const auto* up = dynamic_cast<const RectTransform*>(parent());
+  const RectTransform* up = parent() ? parent()->AsRectTransform() : nullptr;
   if (!up) return std::nullopt;
   const std::optional<RectPlacement> outer = up->placement();
   if (!outer) return std::nullopt;

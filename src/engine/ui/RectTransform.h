@@ -34,6 +34,8 @@ class RectTransform : public Transform {
     Vector2 pivotPosition;  // the pivot in the parent's units
   };
   InParent PlaceIn(const Rect& parentRect) const;
+  RectTransform* AsRectTransform() override { return this; }
+  const RectTransform* AsRectTransform() const override { return this; }
 
   // Where this rectangle is on screen now, through its parents up to the canvas; nothing when it
   // is not under a canvas.

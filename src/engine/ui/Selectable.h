@@ -30,6 +30,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void OnPointerDown(PointerEventData& eventData) override;
   void OnPointerUp(PointerEventData& eventData) override;
   void OnDisable() override;
+  Selectable* AsSelectable() override { return this; }
 
  private:
   Graphic* tintTarget() const;

@@ -26,6 +26,7 @@ class Slider : public Component, public ILayoutController {
   float normalizedValue() const;
 
   void ArrangeChildren(const Rect& ownRect) override;
+  ILayoutController* AsLayoutController() override { return this; }
 
  private:
   float Clamp(float value) const;
