@@ -90,9 +90,13 @@ void Engine::ApplyActivation(const std::vector<GameObject*>& changed) {
 void Engine::RunStarts() {
   startsDue_.clear();
   std::swap(startsDue_, startQueue_);
-  std::stable_sort(startsDue_.begin(), startsDue_.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+  const auto created = [](const Ref<Component>& a, const Ref<Component>& b) {
     return (a ? a->order_ : 0) < (b ? b->order_ : 0);
-  });
+  };
+  // Components waiting to be shown come back in order every frame: most frames there is
+  // nothing to sort (and no buffer to take for it).
+  if (!std::is_sorted(startsDue_.begin(), startsDue_.end(), created))
+    std::stable_sort(startsDue_.begin(), startsDue_.end(), created);
   for (auto& ref : startsDue_) {
     Component* component = ref.get();
     if (!component || component->started_) continue;
