@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Player.h"
 #include "engine/app/Window.h"
+#include "engine/app/WindowPlatform.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -174,6 +175,7 @@ bool Program::Prepare() {
   // only then what the first frame needs besides. The preferences are read while the window
   // opens.
   if (!FindAssets() || !LoadScript() || !OpenDataDir()) return false;
+  if (!options_.headless) engine::WindowPlatform::PrepareVideo();
   engine::PrefsReading prefs(options_.dataDir);
   if (!OpenWindow()) return false;
   engine::PlayerPrefs::Open(std::move(prefs));

@@ -29,7 +29,6 @@ double Ticks(unsigned long long from, unsigned long long to) {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, std::string& error) {
   if (!WindowPlatform::HasDisplay(error)) return nullptr;
-  WindowPlatform::PrepareVideo();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;

@@ -13,7 +13,9 @@ class WindowPlatform {
  public:
   // Asked before SDL's video starts: false, with `error` set, when there is no display at all.
   static bool HasDisplay(std::string& error);
-  // Just before SDL's video starts: spares it set-up the game has no use for.
+  // Before SDL's video starts, and before any other thread runs (it may set the environment,
+  // which another thread must not be reading meanwhile): spares SDL's video set-up the game has
+  // no use for.
   static void PrepareVideo();
   // Asked once SDL's video runs on `driver`: whether that driver shows a window to anyone.
   static bool ShowsWindows(const char* driver);
