@@ -314,11 +314,16 @@ bool SoftwareTriangles::Fill(const TargetPixels& target, const std::vector<SDL_V
         return PrepareRect(target, vertices[rect.topLeft], vertices[rect.bottomRight], offset);
       });
   if (!prepared) return false;
+  // SDL sets the renderer's blend to blend for a rectangle's fill, and so draws the rest of the
+  // mesh.
+  SDL_BlendMode now = blend;
   for (const Triangle& triangle : triangles_) {
-    if (triangle.rect)
-      PaintRect(target, triangle);
-    else
-      Paint(target, triangle, blend);
+    if (!triangle.rect) {
+      Paint(target, triangle, now);
+      continue;
+    }
+    PaintRect(target, triangle);
+    now = SDL_BLENDMODE_BLEND;
   }
   return true;
 }
@@ -373,7 +378,8 @@ bool SoftwareTriangles::Prepare(const TargetPixels& target, const SourceTexels* 
 }
 
 // A pair SDL fills as a rectangle from one corner to the other: its place cut toward zero, its
-// size too but to a pixel at least, and nothing when either size is 0 before the cut.
+// size too but to a pixel at least; nothing at all, the blend left too, when either size is 0
+// before the cut.
 bool SoftwareTriangles::PrepareRect(const TargetPixels& target, const SDL_Vertex& topLeft,
                                     const SDL_Vertex& bottomRight, SDL_Point offset) {
   const std::optional<SDL_Point> at = Placed(topLeft.position, offset);
@@ -382,8 +388,9 @@ bool SoftwareTriangles::PrepareRect(const TargetPixels& target, const SDL_Vertex
   const float height = bottomRight.position.y - topLeft.position.y;
   if (width == 0 || height == 0) return true;
   const SDL_Rect rect{at->x, at->y, std::max(static_cast<int>(width), 1), std::max(static_cast<int>(height), 1)};
+  // Kept even when it misses the clip: it still sets the blend for the rest of the mesh.
   Triangle filled{};
-  if (!SDL_IntersectRect(&rect, &target.clip, &filled.box)) return true;
+  if (!SDL_IntersectRect(&rect, &target.clip, &filled.box)) filled.box = {0, 0, 0, 0};
   filled.rect = true;
   filled.color[0] = topLeft.color;
   triangles_.push_back(filled);
