@@ -302,8 +302,6 @@ bool SoftwareTriangles::Fill(const TargetPixels& target, const std::vector<SDL_V
                              const std::vector<int>& indices, SDL_BlendMode blend, SDL_Point offset) {
   if (!Drawable(vertices, indices, blend)) return false;
   triangles_.clear();
-  // SDL draws nothing of a mesh of fewer than three vertices.
-  if (vertices.size() < 3) return true;
   const bool prepared = InSdlsOrder(
       vertices, indices,
       [&](size_t i) {
