@@ -426,7 +426,7 @@ void Renderer::DrawMeshNow(const Mesh& mesh, const Texture* texture) {
   if (texture ? CopyRect(mesh, *texture) : stretch_ && FillPlainRect(mesh)) return;
   ToSdlVertices(mesh, texture);
   const SDL_BlendMode blend = BlendOf(mesh, texture);
-  if (texture && DrawTrianglesOurselves(mesh, *texture, blend)) return;
+  if (texture ? DrawTrianglesOurselves(mesh, *texture, blend) : FillTrianglesOurselves(mesh, blend)) return;
   if (texture)
     SDL_SetTextureBlendMode(texture->sdl(), blend);
   else
@@ -478,6 +478,13 @@ bool Renderer::DrawTrianglesOurselves(const Mesh& mesh, const Texture& texture, 
   return pixels && WithTexels(texture, [&](const SourceTexels& texels) {
            return triangles_->Draw(*pixels, texels, sdlVertices_, mesh.indices, blend);
          });
+}
+
+// The software renderer's untextured triangles (a shadow's ellipse, a shape drawn live), to the
+// pixel, without the scratch surface of each triangle's whole box that SDL blends them in from.
+bool Renderer::FillTrianglesOurselves(const Mesh& mesh, SDL_BlendMode blend) {
+  const std::optional<TargetPixels> pixels = OwnPixels();
+  return pixels && triangles_->Fill(*pixels, sdlVertices_, mesh.indices, blend);
 }
 
 // The software renderer's blended copy of texels at their own size, to the pixel, several times

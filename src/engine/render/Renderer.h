@@ -37,8 +37,8 @@ class Sprite;
 // Draws into one render target: a window (accelerated, vsync) or, headless, an offscreen
 // surface through SDL's software renderer, so tests need no display. Both backends draw the
 // same triangles through SDL_RenderGeometry, so a headless screenshot shows what the window shows
-// (the software renderer's textured triangles are drawn by SoftwareTriangles, and its blended
-// copies by SoftwareCopy, to SDL's pixel).
+// (the software renderer's triangles are drawn by SoftwareTriangles, and its blended copies by
+// SoftwareCopy, to SDL's pixel).
 //
 // Coordinates are target pixels with the origin at the top-left and y growing downwards (SDL's
 // convention). The game's screen points (Camera, input) have their origin at the bottom-left;
@@ -152,6 +152,7 @@ class Renderer {
   void ToSdlVertices(const Mesh& mesh, const Texture* texture);
   std::optional<TargetPixels> OwnPixels();
   bool DrawTrianglesOurselves(const Mesh& mesh, const Texture& texture, SDL_BlendMode blend);
+  bool FillTrianglesOurselves(const Mesh& mesh, SDL_BlendMode blend);
   // True when the copy was made (or there was nothing to copy); false when it is SDL's to make.
   bool CopyOurselves(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination, SDL_Color tint,
                      SDL_BlendMode blend);

@@ -42,20 +42,6 @@ std::vector<SDL_Vertex> VerticesOf(const std::vector<VectorShape>& shapes, const
   return vertices;
 }
 
-// Draws the triangles as they fall on the band whose top supersampled row is `top`. The
-// band's place is the renderer's viewport, which SDL adds in whole pixels after placing each
-// vertex, so a band holds exactly the pixels that drawing the whole picture at once gives.
-bool DrawBand(SDL_Renderer* software, SDL_Surface* band, int top, const std::vector<SDL_Vertex>& vertices,
-              const std::vector<int>& indices) {
-  SDL_FillRect(band, nullptr, 0);
-  const SDL_Rect viewport{0, -top, band->w, top + band->h};
-  SDL_RenderSetViewport(software, &viewport);
-  const bool drawn = indices.empty() || SDL_RenderGeometry(software, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                                                           indices.data(), static_cast<int>(indices.size())) == 0;
-  SDL_RenderFlush(software);
-  return drawn;
-}
-
 }  // namespace
 
 int ShapeRasterizer::BandRows(const RasterSize& size, long bandPixels) {
@@ -73,9 +59,7 @@ ShapeRasterizer::ShapeRasterizer(const std::vector<VectorShape>& shapes, float n
   if (failed_) return;
   band_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width * factor_, bandRows_ * factor_, 32, SDL_PIXELFORMAT_ARGB8888));
   small_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  software_ = band_ ? SDL_CreateSoftwareRenderer(band_.get()) : nullptr;
-  failed_ = !small_ || !software_;
-  if (software_) SDL_SetRenderDrawBlendMode(software_, SDL_BLENDMODE_BLEND);
+  failed_ = !small_ || !band_;
   // Sprite pixels have y up from the bottom-left; surface rows run down from the top.
   const float pixelX = size.scaleX * factor_, pixelY = size.scaleY * factor_;
   vertices_ = VerticesOf(shapes, {pixelX, 0, 0, -pixelY, 0, nativeHeight * pixelY}, indices_);
@@ -87,11 +71,37 @@ ShapeRasterizer::~ShapeRasterizer() {
 
 bool ShapeRasterizer::DrawNextBand() {
   if (done()) return false;
-  failed_ = !DrawBand(software_, band_.get(), nextRow_ * factor_, vertices_, indices_);
+  failed_ = !DrawBand(nextRow_ * factor_);
   if (failed_) return false;
   SupersampleFilter::Average(*band_, *small_, factor_, nextRow_, std::min(bandRows_, size_.height - nextRow_));
   nextRow_ += bandRows_;
   return true;
+}
+
+// Draws the triangles as they fall on the band whose top supersampled row is `top`: each moved
+// up by `top` rows once cut to whole pixels, as SDL's viewport would move them, so a band holds
+// exactly the pixels that drawing the whole picture at once gives. Our filler draws them as SDL
+// does, without SDL's scratch surface for every triangle's box.
+bool ShapeRasterizer::DrawBand(int top) {
+  SDL_FillRect(band_.get(), nullptr, 0);
+  const TargetPixels pixels{static_cast<uint32_t*>(band_->pixels), band_->pitch, true, {0, 0, band_->w, band_->h}};
+  return triangles_.Fill(pixels, vertices_, indices_, SDL_BLENDMODE_BLEND, {0, -top}) || DrawBandThroughSdl(top);
+}
+
+// A mesh our filler leaves to SDL (corners too far out for SDL's arithmetic) goes through SDL's
+// software renderer on the band, made the first time, the band's place its viewport.
+bool ShapeRasterizer::DrawBandThroughSdl(int top) {
+  if (!software_) {
+    software_ = SDL_CreateSoftwareRenderer(band_.get());
+    if (!software_) return false;
+    SDL_SetRenderDrawBlendMode(software_, SDL_BLENDMODE_BLEND);
+  }
+  const SDL_Rect viewport{0, -top, band_->w, top + band_->h};
+  SDL_RenderSetViewport(software_, &viewport);
+  const bool drawn = SDL_RenderGeometry(software_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                                        indices_.data(), static_cast<int>(indices_.size())) == 0;
+  SDL_RenderFlush(software_);
+  return drawn;
 }
 
 SurfacePtr ShapeRasterizer::Take() {

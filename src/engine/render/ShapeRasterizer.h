@@ -5,16 +5,18 @@
 #include <vector>
 
 #include "engine/render/PictureSize.h"
+#include "engine/render/SoftwareTriangles.h"
 #include "engine/render/SurfacePtr.h"
 #include "engine/render/VectorShape.h"
 
 namespace engine {
 
 // Turns a vector sprite's shapes into pixels once per size it is drawn at, so drawing it is
-// one textured quad. The shapes are drawn supersampled by SDL's software renderer and
-// box-filtered down, which gives smooth edges that triangles alone would not. They are drawn
-// in bands of rows, so a full-screen picture holds about kBandPixels supersampled pixels at
-// once (2 MB) rather than four to nine times its own size, and the same pixels come out.
+// one textured quad. The shapes are drawn supersampled, to the pixels SDL's software renderer
+// would draw (SoftwareTriangles), and box-filtered down, which gives smooth edges that
+// triangles alone would not. They are drawn in bands of rows, so a full-screen picture holds
+// about kBandPixels supersampled pixels at once (2 MB) rather than four to nine times its own
+// size, and the same pixels come out.
 //
 // A picture may be drawn a band at a time (DrawNextBand), one frame's share after another,
 // so that no frame has to draw a large picture whole; Rasterize draws all of it at once.
@@ -48,6 +50,9 @@ class ShapeRasterizer {
   static int BandRows(const RasterSize& size, long bandPixels = kBandPixels);
 
  private:
+  bool DrawBand(int top);
+  bool DrawBandThroughSdl(int top);
+
   RasterSize size_;
   int factor_;
   int bandRows_;
@@ -55,7 +60,8 @@ class ShapeRasterizer {
   bool failed_ = false;
   SurfacePtr band_;
   SurfacePtr small_;
-  SDL_Renderer* software_ = nullptr;
+  SoftwareTriangles triangles_;
+  SDL_Renderer* software_ = nullptr;  // only for a mesh our filler leaves to SDL
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -20,24 +20,8 @@ constexpr float kPositionLimit = 1 << 30;
 
 bool IsWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
-// One channel of an untinted blend: the texel's share and the destination's, each cut by a shift.
-uint32_t Mix(uint32_t texel, uint32_t weight, uint32_t under, uint32_t left) {
-  return ((texel * weight) >> 8) + ((under * left) >> 8);
-}
-
 void BlendRowPlain(uint32_t* out, const uint32_t* in, int count) {
-  for (int i = 0; i < count; ++i) {
-    const uint32_t texel = in[i], a = texel >> 24;
-    if (a == 0) continue;
-    if (a == 255) {
-      out[i] = texel;
-      continue;
-    }
-    const uint32_t under = out[i], left = 255 - a;
-    uint32_t pixel = Mix(255, a, under >> 24, left) << 24;
-    for (const int shift : {16, 8, 0}) pixel |= Mix((texel >> shift) & 0xFF, a, (under >> shift) & 0xFF, left) << shift;
-    out[i] = pixel;
-  }
+  for (int i = 0; i < count; ++i) out[i] = SoftwareCopy::BlendUntinted(in[i], out[i]);
 }
 
 template <bool kHasAlpha>

@@ -40,11 +40,26 @@ class SoftwareCopy {
   // x / 255, exact for every x below 65536, as a multiply and a shift: what the loops divide by.
   static constexpr uint32_t DivideBy255(uint32_t x) { return (x * 0x8081u) >> 23; }
 
+  // One texel blended onto a pixel as an untinted copy blends it (SDL's per-pixel-alpha blit).
+  static constexpr uint32_t BlendUntinted(uint32_t texel, uint32_t under) {
+    const uint32_t a = texel >> 24, left = 255 - a;
+    if (a == 0) return under;
+    if (a == 255) return texel;
+    uint32_t pixel = Mix(255, a, under >> 24, left) << 24;
+    for (const int shift : {16, 8, 0}) pixel |= Mix((texel >> shift) & 0xFF, a, (under >> shift) & 0xFF, left) << shift;
+    return pixel;
+  }
+
   // Blends the placed texels in, within the target's clip, tinted (colour and alpha multiply
   // the texels).
   void Blend(const TargetPixels& target, const SourceTexels& texels, const Placement& placement, SDL_Color tint) const;
 
  private:
+  // One channel of an untinted blend: the texel's share and the destination's, each cut by a shift.
+  static constexpr uint32_t Mix(uint32_t texel, uint32_t weight, uint32_t under, uint32_t left) {
+    return ((texel * weight) >> 8) + ((under * left) >> 8);
+  }
+
   void BlendRow(uint32_t* out, const uint32_t* in, int count, SDL_Color tint, bool hasAlpha) const;
 
   bool vectorLoops_;

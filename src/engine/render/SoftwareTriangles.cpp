@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
+
+#include "engine/render/SoftwareCopy.h"
 
 namespace engine {
 
@@ -11,11 +14,20 @@ namespace {
 
 // Positions beyond this many pixels from the origin could overflow SDL's 32-bit edge functions
 // (twice the coordinates, squared); such meshes are left to SDL.
-constexpr float kPositionLimit = 8000;
+constexpr int kPositionLimit = 8000;
 
 struct Point {
   int64_t x, y;
 };
+
+// A corner as SDL places it: cut toward zero to whole pixels, then moved by the viewport; none
+// when it lies too far out for SDL's arithmetic.
+std::optional<SDL_Point> Placed(const SDL_FPoint& at, SDL_Point offset) {
+  if (!(std::abs(at.x) <= kPositionLimit && std::abs(at.y) <= kPositionLimit)) return std::nullopt;
+  const SDL_Point placed{static_cast<int>(at.x) + offset.x, static_cast<int>(at.y) + offset.y};
+  if (std::abs(placed.x) > kPositionLimit || std::abs(placed.y) > kPositionLimit) return std::nullopt;
+  return placed;
+}
 
 // (b - a) x (c - a): positive when c is to the right of a->b on the screen.
 int64_t Cross(const Point& a, const Point& b, int64_t cx, int64_t cy) {
@@ -138,38 +150,197 @@ bool InRange(const int64_t (&coordinate)[3], int size) {
   return std::all_of(coordinate, coordinate + 3, [size](int64_t c) { return c >= 0 && c < size; });
 }
 
+// The channels of a colour interpolated from the corners, at the span's first pixel, stepped a
+// pixel at a time: each corner's channel weighted by its edge function, over the area.
+void StartChannels(const SDL_Color (&color)[3], const int64_t (&w)[3], const int64_t (&stepX)[3], int64_t area,
+                   ExactStep (&channel)[4]) {
+  for (int c = 0; c < 4; ++c) {
+    const int64_t c0 = Channel(color[0], c), c1 = Channel(color[1], c), c2 = Channel(color[2], c);
+    channel[c] = ExactStep(w[0] * c0 + w[1] * c1 + w[2] * c2, stepX[0] * c0 + stepX[1] * c1 + stepX[2] * c2, area);
+  }
+}
+
+// A colour as SDL writes it into its ARGB8888 scratch surface.
+uint32_t Argb(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return (a << 24) | (r << 16) | (g << 8) | b; }
+
+// What an untextured triangle leaves on a pixel where it has `color`: unblended, the colour as
+// the target holds it (an RGB888 target has no alpha byte); blended, the scratch pixel blitted on.
+template <bool kBlend, bool kHasAlpha>
+uint32_t Painted(uint32_t color, uint32_t under) {
+  if constexpr (kBlend) return SoftwareCopy::BlendUntinted(color, under);
+  return kHasAlpha ? color : color & 0x00FFFFFF;
+}
+
+// A span of one colour. Blended, a clear colour leaves the pixels, an opaque one replaces them.
+void PaintUniform(uint32_t* out, int count, uint32_t color, bool blend, bool hasAlpha) {
+  const uint32_t alpha = color >> 24;
+  if (!blend || alpha == 255) {
+    std::fill_n(out, count, blend || hasAlpha ? color : color & 0x00FFFFFF);
+    return;
+  }
+  if (alpha == 0) return;
+  for (int i = 0; i < count; ++i) out[i] = SoftwareCopy::BlendUntinted(color, out[i]);
+}
+
+template <bool kBlend, bool kHasAlpha>
+void PaintShaded(uint32_t* out, int count, ExactStep (&channel)[4]) {
+  for (int i = 0; i < count; ++i) {
+    const uint32_t color = Argb(static_cast<uint32_t>(channel[0].q), static_cast<uint32_t>(channel[1].q),
+                                static_cast<uint32_t>(channel[2].q), static_cast<uint32_t>(channel[3].q));
+    for (ExactStep& c : channel) c.Next();
+    out[i] = Painted<kBlend, kHasAlpha>(color, out[i]);
+  }
+}
+
+using ShadedPaint = void (*)(uint32_t*, int, ExactStep (&)[4]);
+
+ShadedPaint ShadedFor(bool blend, bool hasAlpha) {
+  if (blend) return hasAlpha ? PaintShaded<true, true> : PaintShaded<true, false>;
+  return hasAlpha ? PaintShaded<false, true> : PaintShaded<false, false>;
+}
+
+uint32_t* RowOf(const TargetPixels& target, int y) {
+  return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target.pixels) + int64_t(y) * target.pitch);
+}
+
+bool Drawable(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend) {
+  if ((blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) || indices.size() % 3 != 0) return false;
+  const int vertexCount = static_cast<int>(vertices.size());
+  return std::none_of(indices.begin(), indices.end(), [vertexCount](int i) { return i < 0 || i >= vertexCount; });
+}
+
+bool SamePlace(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  // A's and B's corner meets C's at a right angle: C shares a column with one, a row with the other.
+  return (a.position.x == c.position.x && b.position.y == c.position.y) ||
+         (a.position.y == c.position.y && b.position.x == c.position.x);
+}
+
+// The corner of k0, k1, k2 that is above and left of (`before` true) or below and right of the
+// other two, picked as SDL picks it.
+int Extreme(const std::vector<SDL_Vertex>& v, int k0, int k1, int k2, bool before) {
+  const auto precedes = [&v, before](int a, int b) {
+    const SDL_FPoint &p = v[a].position, &q = v[b].position;
+    return before ? p.x <= q.x && p.y <= q.y : p.x >= q.x && p.y >= q.y;
+  };
+  if (precedes(k0, k1)) return precedes(k0, k2) ? k0 : k2;
+  return precedes(k1, k2) ? k1 : k2;
+}
+
+int Third(const int* k, int a, int b) {
+  if (k[0] != a && k[0] != b) return k[0];
+  if (k[1] != a && k[1] != b) return k[1];
+  return k[2];
+}
+
+// The corners of the rectangle SDL takes two triangles (three indices each) for.
+struct RectCorners {
+  int topLeft, bottomRight;
+};
+
+// The pair as SDL sees it: two corners shared, one colour at all four, and the right angles of
+// an axis-aligned rectangle; none when it is two triangles.
+std::optional<RectCorners> AsRect(const std::vector<SDL_Vertex>& v, const int* previous, const int* current) {
+  const int shared = static_cast<int>(std::count_if(previous, previous + 3, [current](int p) {
+    return p == current[0] || p == current[1] || p == current[2];
+  }));
+  if (shared != 2) return std::nullopt;
+  const int a = Extreme(v, current[0], current[1], current[2], true);
+  const int b = Extreme(v, current[0], current[1], current[2], false);
+  const int c = Third(current, a, b), c2 = Third(previous, a, b);
+  if (!SamePlace(v[a], v[b], v[c]) || !SamePlace(v[a], v[b], v[c2])) return std::nullopt;
+  const SDL_Color& color = v[a].color;
+  if (!SameColor(color, v[b].color) || !SameColor(color, v[c].color) || !SameColor(color, v[c2].color))
+    return std::nullopt;
+  return RectCorners{a, b};
+}
+
+// Goes through the triangles in pairs as SDL's software renderer does: a pair that makes a
+// rectangle goes to `rect` and the next triangle starts a new pair; otherwise the first of the
+// pair goes to `triangle` (the place of its first index) and the second starts the next pair.
+// So every triangle, or the rectangle it is part of, comes in the order of the indices. Stops
+// at the first false, and returns it.
+template <class OnTriangle, class OnRect>
+bool InSdlsOrder(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, OnTriangle&& triangle,
+                 OnRect&& rect) {
+  std::optional<size_t> waiting;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    if (!waiting) {
+      waiting = i;
+      continue;
+    }
+    if (const std::optional<RectCorners> corners = AsRect(vertices, &indices[*waiting], &indices[i])) {
+      if (!rect(*corners)) return false;
+      waiting.reset();
+      continue;
+    }
+    if (!triangle(*waiting)) return false;
+    waiting = i;
+  }
+  return !waiting || triangle(*waiting);
+}
+
 }  // namespace
 
 bool SoftwareTriangles::Draw(const TargetPixels& target, const SourceTexels& texels,
                              const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                              SDL_BlendMode blend) {
-  if ((blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) || indices.size() % 3 != 0) return false;
-  if (texels.width <= 0 || texels.height <= 0) return false;
-  const int vertexCount = static_cast<int>(vertices.size());
-  if (std::any_of(indices.begin(), indices.end(), [vertexCount](int i) { return i < 0 || i >= vertexCount; }))
-    return false;
-  if (SdlCopiesARect(vertices, indices)) return false;
+  if (!Drawable(vertices, indices, blend) || texels.width <= 0 || texels.height <= 0) return false;
   triangles_.clear();
-  for (size_t i = 0; i < indices.size(); i += 3) {
-    const SDL_Vertex* corner[3] = {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
-    if (!Prepare(target, texels, corner)) return false;
+  const bool prepared = InSdlsOrder(
+      vertices, indices,
+      [&](size_t i) {
+        const SDL_Vertex* corner[3] = {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
+        return Prepare(target, &texels, corner, {0, 0});
+      },
+      [](const RectCorners&) { return false; });
+  if (!prepared) return false;
+  for (const Triangle& triangle : triangles_) Texture(target, texels, triangle, blend);
+  return true;
+}
+
+bool SoftwareTriangles::Fill(const TargetPixels& target, const std::vector<SDL_Vertex>& vertices,
+                             const std::vector<int>& indices, SDL_BlendMode blend, SDL_Point offset) {
+  if (!Drawable(vertices, indices, blend)) return false;
+  triangles_.clear();
+  const bool prepared = InSdlsOrder(
+      vertices, indices,
+      [&](size_t i) {
+        const SDL_Vertex* corner[3] = {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
+        return Prepare(target, nullptr, corner, offset);
+      },
+      [&](const RectCorners& rect) {
+        return PrepareRect(target, vertices[rect.topLeft], vertices[rect.bottomRight], offset);
+      });
+  if (!prepared) return false;
+  // SDL sets the renderer's blend to blend for a rectangle's fill, and so draws the rest of the
+  // mesh.
+  SDL_BlendMode now = blend;
+  for (const Triangle& triangle : triangles_) {
+    if (!triangle.rect) {
+      Paint(target, triangle, now);
+      continue;
+    }
+    PaintRect(target, triangle);
+    now = SDL_BLENDMODE_BLEND;
   }
-  for (const Triangle& triangle : triangles_) Fill(target, texels, triangle, blend);
   return true;
 }
 
 // Sets the triangle up as SDL does, keeping it only if it reaches a pixel; false when SDL's
-// arithmetic would overflow or read outside the texture, which SDL is left to do its way.
-bool SoftwareTriangles::Prepare(const TargetPixels& target, const SourceTexels& texels,
-                                const SDL_Vertex* corner[3]) {
+// arithmetic would overflow or read outside the texture (`texels` null: untextured), which SDL
+// is left to do its way.
+bool SoftwareTriangles::Prepare(const TargetPixels& target, const SourceTexels* texels, const SDL_Vertex* corner[3],
+                                SDL_Point offset) {
   Point d[3];
   Triangle triangle{};
   for (int i = 0; i < 3; ++i) {
-    const SDL_FPoint& at = corner[i]->position;
-    if (!(std::abs(at.x) <= kPositionLimit && std::abs(at.y) <= kPositionLimit)) return false;
-    d[i] = {static_cast<int64_t>(static_cast<int>(at.x)) * 2, static_cast<int64_t>(static_cast<int>(at.y)) * 2};
-    triangle.s[i] = static_cast<int>(corner[i]->tex_coord.x * static_cast<float>(texels.width));
-    triangle.t[i] = static_cast<int>(corner[i]->tex_coord.y * static_cast<float>(texels.height));
+    const std::optional<SDL_Point> at = Placed(corner[i]->position, offset);
+    if (!at) return false;
+    d[i] = {int64_t(at->x) * 2, int64_t(at->y) * 2};
+    if (texels) {
+      triangle.s[i] = static_cast<int>(corner[i]->tex_coord.x * static_cast<float>(texels->width));
+      triangle.t[i] = static_cast<int>(corner[i]->tex_coord.y * static_cast<float>(texels->height));
+    }
     triangle.color[i] = corner[i]->color;
   }
   const int64_t signedArea = Cross(d[0], d[1], d[2].x, d[2].y);
@@ -179,13 +350,15 @@ bool SoftwareTriangles::Prepare(const TargetPixels& target, const SourceTexels& 
   const SDL_Rect bounds{static_cast<int>(minX / 2), static_cast<int>(minY / 2), static_cast<int>((maxX - minX) / 2),
                         static_cast<int>((maxY - minY) / 2)};
   if (!SDL_IntersectRect(&bounds, &target.clip, &triangle.box)) return true;
-  ReduceLargest(triangle.s);
-  ReduceLargest(triangle.t);
-  if (!InRange(triangle.s, texels.width) || !InRange(triangle.t, texels.height)) return false;
   const bool clockwise = signedArea > 0;
   triangle.area = std::abs(signedArea);
-  // SDL keeps the last corner's texel times the area in an int.
-  if (std::max(triangle.s[2], triangle.t[2]) * triangle.area > INT32_MAX) return false;
+  if (texels) {
+    ReduceLargest(triangle.s);
+    ReduceLargest(triangle.t);
+    if (!InRange(triangle.s, texels->width) || !InRange(triangle.t, texels->height)) return false;
+    // SDL keeps the last corner's texel times the area in an int.
+    if (std::max(triangle.s[2], triangle.t[2]) * triangle.area > INT32_MAX) return false;
+  }
   const int64_t sign = clockwise ? 1 : -1;
   const int opposite[3][2] = {{1, 2}, {2, 0}, {0, 1}};
   const int64_t px = int64_t(triangle.box.x) * 2 + 1, py = int64_t(triangle.box.y) * 2 + 1;
@@ -199,6 +372,26 @@ bool SoftwareTriangles::Prepare(const TargetPixels& target, const SourceTexels& 
   }
   triangle.uniform = SameColor(triangle.color[0], triangle.color[1]) && SameColor(triangle.color[1], triangle.color[2]);
   triangles_.push_back(triangle);
+  return true;
+}
+
+// A pair SDL fills as a rectangle from one corner to the other: its place cut toward zero, its
+// size too but to a pixel at least; nothing at all, the blend left too, when either size is 0
+// before the cut.
+bool SoftwareTriangles::PrepareRect(const TargetPixels& target, const SDL_Vertex& topLeft,
+                                    const SDL_Vertex& bottomRight, SDL_Point offset) {
+  const std::optional<SDL_Point> at = Placed(topLeft.position, offset);
+  if (!at || !Placed(bottomRight.position, offset)) return false;
+  const float width = bottomRight.position.x - topLeft.position.x;
+  const float height = bottomRight.position.y - topLeft.position.y;
+  if (width == 0 || height == 0) return true;
+  const SDL_Rect rect{at->x, at->y, std::max(static_cast<int>(width), 1), std::max(static_cast<int>(height), 1)};
+  // Kept even when it misses the clip: it still sets the blend for the rest of the mesh.
+  Triangle filled{};
+  if (!SDL_IntersectRect(&rect, &target.clip, &filled.box)) filled.box = {0, 0, 0, 0};
+  filled.rect = true;
+  filled.color[0] = topLeft.color;
+  triangles_.push_back(filled);
   return true;
 }
 
@@ -220,8 +413,8 @@ std::pair<int64_t, int64_t> SoftwareTriangles::Span(const Triangle& tri, int y, 
   return {first, last};
 }
 
-void SoftwareTriangles::Fill(const TargetPixels& target, const SourceTexels& texels, const Triangle& tri,
-                             SDL_BlendMode blend) const {
+void SoftwareTriangles::Texture(const TargetPixels& target, const SourceTexels& texels, const Triangle& tri,
+                                SDL_BlendMode blend) const {
   const Tint tint = !tri.uniform ? Tint::PerVertex : IsWhite(tri.color[0]) ? Tint::None : Tint::Uniform;
   const SpanFill fill = FillFor(target.hasAlpha, blend == SDL_BLENDMODE_BLEND, tint);
   SpanState state{};
@@ -236,68 +429,57 @@ void SoftwareTriangles::Fill(const TargetPixels& target, const SourceTexels& tex
     if (first > last) continue;
     state.s = ExactStep(w[0] * ds0 + w[1] * ds1 + tri.s[2] * tri.area, a[0] * ds0 + a[1] * ds1, tri.area);
     state.t = ExactStep(w[0] * dt0 + w[1] * dt1 + tri.t[2] * tri.area, a[0] * dt0 + a[1] * dt1, tri.area);
-    if (tint == Tint::PerVertex)
-      for (int c = 0; c < 4; ++c) {
-        const int64_t c0 = Channel(tri.color[0], c), c1 = Channel(tri.color[1], c), c2 = Channel(tri.color[2], c);
-        state.channel[c] = ExactStep(w[0] * c0 + w[1] * c1 + w[2] * c2, a[0] * c0 + a[1] * c1 + a[2] * c2, tri.area);
-      }
-    uint8_t* row = reinterpret_cast<uint8_t*>(target.pixels) + int64_t(tri.box.y + y) * target.pitch;
-    fill(reinterpret_cast<uint32_t*>(row) + tri.box.x + first, static_cast<int>(last - first + 1), texels, state);
+    if (tint == Tint::PerVertex) StartChannels(tri.color, w, tri.stepX, tri.area, state.channel);
+    fill(RowOf(target, tri.box.y + y) + tri.box.x + first, static_cast<int>(last - first + 1), texels, state);
   }
 }
 
-namespace {
-
-bool SamePlace(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-  // A's and B's corner meets C's at a right angle: C shares a column with one, a row with the other.
-  return (a.position.x == c.position.x && b.position.y == c.position.y) ||
-         (a.position.y == c.position.y && b.position.x == c.position.x);
-}
-
-// The corner of k0, k1, k2 that is above and left of (`before` true) or below and right of the
-// other two, picked as SDL picks it.
-int Extreme(const std::vector<SDL_Vertex>& v, int k0, int k1, int k2, bool before) {
-  const auto precedes = [&v, before](int a, int b) {
-    const SDL_FPoint &p = v[a].position, &q = v[b].position;
-    return before ? p.x <= q.x && p.y <= q.y : p.x >= q.x && p.y >= q.y;
-  };
-  if (precedes(k0, k1)) return precedes(k0, k2) ? k0 : k2;
-  return precedes(k1, k2) ? k1 : k2;
-}
-
-int Third(const int (&k)[3], int a, int b) {
-  if (k[0] != a && k[0] != b) return k[0];
-  if (k[1] != a && k[1] != b) return k[1];
-  return k[2];
-}
-
-bool IsRect(const std::vector<SDL_Vertex>& v, const int (&previous)[3], const int (&current)[3]) {
-  const int shared = static_cast<int>(std::count_if(previous, previous + 3, [&current](int p) {
-    return p == current[0] || p == current[1] || p == current[2];
-  }));
-  if (shared != 2) return false;
-  const int a = Extreme(v, current[0], current[1], current[2], true);
-  const int b = Extreme(v, current[0], current[1], current[2], false);
-  const int c = Third(current, a, b), c2 = Third(previous, a, b);
-  if (!SamePlace(v[a], v[b], v[c]) || !SamePlace(v[a], v[b], v[c2])) return false;
-  const SDL_Color& color = v[a].color;
-  return SameColor(color, v[b].color) && SameColor(color, v[c].color) && SameColor(color, v[c2].color);
-}
-
-}  // namespace
-
-// Triangles are taken in pairs: a pair that makes a rectangle is copied and the next triangle
-// starts a new pair; otherwise the first of the pair is drawn and the second starts the next.
-bool SoftwareTriangles::SdlCopiesARect(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
-  bool pairing = false;
-  int previous[3] = {0, 0, 0};
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const int current[3] = {indices[i], indices[i + 1], indices[i + 2]};
-    if (pairing && IsRect(vertices, previous, current)) return true;
-    std::copy(current, current + 3, previous);
-    pairing = true;
+// An untextured triangle: drawn unblended, SDL writes its colour straight into the target;
+// blended, it fills a clear scratch surface the size of the box and blits that on, which leaves
+// the pixels outside the triangle as they were.
+void SoftwareTriangles::Paint(const TargetPixels& target, const Triangle& tri, SDL_BlendMode blend) {
+  const bool blended = blend == SDL_BLENDMODE_BLEND;
+  const SDL_Color& c = tri.color[0];
+  const uint32_t color = Argb(c.r, c.g, c.b, c.a);
+  const ShadedPaint shaded = ShadedFor(blended, target.hasAlpha);
+  ExactStep channel[4];
+  for (int y = 0; y < tri.box.h; ++y) {
+    int64_t w[3];
+    const auto [first, last] = Span(tri, y, w);
+    if (first > last) continue;
+    uint32_t* out = RowOf(target, tri.box.y + y) + tri.box.x + first;
+    const int count = static_cast<int>(last - first + 1);
+    if (tri.uniform) {
+      PaintUniform(out, count, color, blended, target.hasAlpha);
+      continue;
+    }
+    StartChannels(tri.color, w, tri.stepX, tri.area, channel);
+    shaded(out, count, channel);
   }
-  return false;
+}
+
+// SDL's blended fill: the colour premultiplied by its alpha, plus each channel of the pixel
+// (its alpha too) times 255 minus the alpha, each with an exact division by 255; an RGB888
+// target's top byte becomes 0.
+void SoftwareTriangles::PaintRect(const TargetPixels& target, const Triangle& rect) {
+  const SDL_Color& c = rect.color[0];
+  const uint32_t keep = 255u - c.a, alphaByte = target.hasAlpha ? 0xFF000000u : 0;
+  if (keep == 255 && target.hasAlpha) return;
+  const uint32_t r = SoftwareCopy::DivideBy255(c.r * c.a), g = SoftwareCopy::DivideBy255(c.g * c.a);
+  const uint32_t b = SoftwareCopy::DivideBy255(c.b * c.a);
+  const auto kept = [keep](uint32_t pixel, int shift) { return SoftwareCopy::DivideBy255(keep * ((pixel >> shift) & 0xFF)); };
+  for (int y = 0; y < rect.box.h; ++y) {
+    uint32_t* out = RowOf(target, rect.box.y + y) + rect.box.x;
+    if (keep == 0) {
+      std::fill_n(out, rect.box.w, alphaByte | Argb(r, g, b, 0));
+      continue;
+    }
+    for (int x = 0; x < rect.box.w; ++x) {
+      const uint32_t under = out[x];
+      const uint32_t alpha = target.hasAlpha ? (c.a + kept(under, 24)) << 24 : 0;
+      out[x] = alpha | Argb(r + kept(under, 16), g + kept(under, 8), b + kept(under, 0), 0);
+    }
+  }
 }
 
 }  // namespace engine

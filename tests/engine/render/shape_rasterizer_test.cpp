@@ -131,7 +131,7 @@ TEST(ShapeRasterizerTest, DrawingAFullScreenPictureHoldsLittleBesideIt) {
     EXPECT_TRUE(RasterOf(*rain, size, ShapeRasterizer::kBandPixels));
     peak = watch.peakBytes();
   }
-  // Beside the raster: a 2 MB band of samples, the largest triangle of that band blended
-  // through a surface of its own, and the renderer drawing them.
+  // Beside the raster: a 2 MB band of samples, which the triangles are filled into directly
+  // (SDL's renderer, with a surface for each triangle it blends, only for a mesh left to it).
   EXPECT_LE(peak - rasterBytes, 5L << 20) << "MB beside the raster: " << double(peak - rasterBytes) / (1 << 20);
 }
