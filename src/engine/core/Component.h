@@ -78,11 +78,7 @@ class Component : public Object {
   bool destroyed_ = false;
 };
 
-}  // namespace engine
-
-namespace engine {
-
-// The component as a T, or null: through its own answer for the kinds the canvas asks about,
+// The component as a T, or null: through its own answer for the kinds a frame asks about,
 // through a dynamic_cast for any other.
 template <class T>
 T* ComponentCast(Component* component) {
