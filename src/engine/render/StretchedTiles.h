@@ -20,8 +20,9 @@ namespace engine {
 // its stretched size, which fix its pixels; where it is drawn and how it is tinted do not.
 class StretchedTiles {
  public:
-  // Tiles not drawn in this many frames are let go: half a second, so a tile that a redrawn
-  // box missed for a frame or two is still there, and a screen that stands still frees them.
+  // Tiles not drawn in this many frames are let go (a twentieth of a second at 60 frames a
+  // second), so a tile that a redrawn box missed for a frame or two is still there, and a screen
+  // that stands still frees them.
   static constexpr long kIdleFrames = 3;
   // At most this much is kept (a 540-wide window's strips take about 5 MB); past it a tile is
   // stretched for the draw and not kept.
