@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCopy.h"
 #include "engine/render/Texture.h"
+#include "RandomPicks.h"
 #include "SoftwareCanvas.h"
 
 using namespace engine;
@@ -35,14 +35,10 @@ struct Copy {
   std::optional<SDL_Rect> clip;
 };
 
-class CopyMaker {
+class CopyMaker : public testing_support::RandomPicks {
  public:
-  explicit CopyMaker(unsigned seed) : random_(seed) {}
+  using RandomPicks::RandomPicks;
 
-  int Whole(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-  float Real(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
-  bool Chance(int percent) { return Whole(1, 100) <= percent; }
-  Uint8 Byte() { return static_cast<Uint8>(Whole(0, 255)); }
   // The ends of the range and their neighbours come up often: they are where roundings differ.
   Uint8 EdgyByte() {
     static constexpr Uint8 kEdges[] = {0, 1, 2, 127, 128, 253, 254, 255};
@@ -93,7 +89,6 @@ class CopyMaker {
     return SDL_Rect{Whole(-10, kWidth - 5), Whole(-10, kHeight - 5), Whole(1, kWidth), Whole(1, kHeight)};
   }
 
-  std::mt19937 random_;
 };
 
 // A texture whose texels all differ: every alpha, with many at 0 and at 255; or all opaque.

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Texture.h"
+#include "RandomPicks.h"
 #include "SoftwareCanvas.h"
 
 using namespace engine;
@@ -34,14 +34,9 @@ struct SdlMesh {
 };
 
 // Random meshes of the kinds the game draws, and the awkward ones around them.
-class MeshMaker {
+class MeshMaker : public testing_support::RandomPicks {
  public:
-  explicit MeshMaker(unsigned seed) : random_(seed) {}
-
-  float Real(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
-  int Whole(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-  bool Chance(int percent) { return Whole(1, 100) <= percent; }
-  Uint8 Byte() { return static_cast<Uint8>(Whole(0, 255)); }
+  using RandomPicks::RandomPicks;
 
   SdlMesh Make(int textureWidth, int textureHeight) {
     colors_ = PickColors();
@@ -119,7 +114,6 @@ class MeshMaker {
     return mesh;
   }
 
-  std::mt19937 random_;
   std::vector<SDL_Color> colors_;
   float uMax_ = 1, vMax_ = 1;
 };

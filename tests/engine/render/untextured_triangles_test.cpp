@@ -5,13 +5,13 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Sprite.h"
+#include "RandomPicks.h"
 #include "SoftwareCanvas.h"
 
 using namespace engine;
@@ -30,14 +30,9 @@ struct Shape {
 
 // Random untextured meshes of the kinds shapes make (fans, thin outlines, rectangles SDL fills
 // as one, triangulated polygons), with the awkward cases around them.
-class ShapeMaker {
+class ShapeMaker : public testing_support::RandomPicks {
  public:
-  explicit ShapeMaker(unsigned seed) : random_(seed) {}
-
-  float Real(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
-  int Whole(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-  bool Chance(int percent) { return Whole(1, 100) <= percent; }
-  Uint8 Byte() { return static_cast<Uint8>(Whole(0, 255)); }
+  using RandomPicks::RandomPicks;
 
   Shape Make() {
     PickColors();
@@ -158,7 +153,6 @@ class ShapeMaker {
     return shape;
   }
 
-  std::mt19937 random_;
   std::vector<SDL_Color> colors_;
   bool perVertex_ = false;
 };
