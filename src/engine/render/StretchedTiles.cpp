@@ -1,5 +1,7 @@
 #include "engine/render/StretchedTiles.h"
 
+#include <iterator>
+
 namespace engine {
 
 namespace {
@@ -28,7 +30,7 @@ const Texture* StretchedTiles::Find(const Texture& picture, const SDL_Rect& part
   Tile& tile = found->second;
   tile.lastFrame = frame_;
   if (firstDraw || tile.texture) return tile.texture.get();
-  if (bytes_ + BytesOf(size) > kMostBytes) return nullptr;
+  if (!MakeRoom(BytesOf(size))) return nullptr;
   tile.texture = stretch();
   if (tile.texture) bytes_ += BytesOf(size);
   return tile.texture.get();
@@ -36,13 +38,30 @@ const Texture* StretchedTiles::Find(const Texture& picture, const SDL_Rect& part
 
 void StretchedTiles::EndFrame() {
   ++frame_;
-  for (auto tile = tiles_.begin(); tile != tiles_.end();)
-    if (frame_ - tile->second.lastFrame > kIdleFrames) {
-      if (const Texture* texture = tile->second.texture.get()) bytes_ -= BytesOf({texture->width(), texture->height()});
-      tile = tiles_.erase(tile);
-    } else {
-      ++tile;
-    }
+  for (auto tile = tiles_.begin(); tile != tiles_.end();) {
+    const auto next = std::next(tile);
+    if (frame_ - tile->second.lastFrame > kIdleFrames) Drop(tile);
+    tile = next;
+  }
+}
+
+// Lets go of the kept tiles drawn least lately, none of this frame's, until `bytes` more fit.
+bool StretchedTiles::MakeRoom(size_t bytes) {
+  while (bytes_ + bytes > kMostBytes) {
+    auto oldest = tiles_.end();
+    for (auto tile = tiles_.begin(); tile != tiles_.end(); ++tile)
+      if (tile->second.texture && tile->second.lastFrame < frame_ &&
+          (oldest == tiles_.end() || tile->second.lastFrame < oldest->second.lastFrame))
+        oldest = tile;
+    if (oldest == tiles_.end()) return false;
+    Drop(oldest);
+  }
+  return true;
+}
+
+void StretchedTiles::Drop(std::unordered_map<Key, Tile, KeyHash>::iterator tile) {
+  if (const Texture* texture = tile->second.texture.get()) bytes_ -= BytesOf({texture->width(), texture->height()});
+  tiles_.erase(tile);
 }
 
 }  // namespace engine

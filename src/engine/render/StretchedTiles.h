@@ -20,12 +20,15 @@ namespace engine {
 // its stretched size, which fix its pixels; where it is drawn and how it is tinted do not.
 class StretchedTiles {
  public:
-  // Tiles not drawn in this many frames are let go (a twentieth of a second at 60 frames a
-  // second), so a tile that a redrawn box missed for a frame or two is still there, and a screen
-  // that stands still frees them.
-  static constexpr long kIdleFrames = 3;
-  // At most this much is kept (a 540-wide window's strips take about 5 MB); past it a tile is
-  // stretched for the draw and not kept.
+  // Tiles not drawn in this many frames are let go (two seconds at 60 frames a second). Only
+  // the boxes that changed are drawn again, so a character's parts may go undrawn for a while
+  // as something else moves, and be drawn again when she does; a picture whose size breathes
+  // or pulses comes back to the same sizes each cycle. Both find their tiles still here. A
+  // screen that stands still frees them.
+  static constexpr long kIdleFrames = 120;
+  // At most this much is kept (a 540-wide window's strips take about 5 MB). A tile that does
+  // not fit makes room by letting go of those drawn least lately, but never of one drawn in
+  // this frame; without such room it is stretched for the draw and not kept.
   static constexpr size_t kMostBytes = 8u << 20;
 
   // Makes a texture of the tile stretched; null when it cannot.
@@ -50,6 +53,9 @@ class StretchedTiles {
     std::unique_ptr<Texture> texture;  // none yet after the tile's first draw
     long lastFrame = 0;
   };
+
+  bool MakeRoom(size_t bytes);
+  void Drop(std::unordered_map<Key, Tile, KeyHash>::iterator tile);
 
   std::unordered_map<Key, Tile, KeyHash> tiles_;
   size_t bytes_ = 0;

@@ -98,9 +98,9 @@ TEST(StretchedTiles, AreKeptWhileDrawnAndLetGoWhenIdle) {
   const Placing still{-200, Color::White(), 1};
   DrawFrame(*renderer, *picture, still);
   renderer->FinishFrame(true);
-  // The scratch a tile is stretched into, and the one it is read back into to be copied.
-  constexpr int kScratches = 2;
-  EXPECT_EQ(Texture::liveCount(), before + kScratches) << "a first draw keeps nothing (but the scratches)";
+  // The scratch a tile is stretched into for a draw that keeps nothing.
+  constexpr int kScratches = 1;
+  EXPECT_EQ(Texture::liveCount(), before + kScratches) << "a first draw keeps nothing (but the scratch)";
   DrawFrame(*renderer, *picture, still);
   renderer->FinishFrame(true);
   const int kept = Texture::liveCount() - before - kScratches;
@@ -111,6 +111,98 @@ TEST(StretchedTiles, AreKeptWhileDrawnAndLetGoWhenIdle) {
     renderer->FinishFrame(true);
   }
   EXPECT_EQ(Texture::liveCount(), before + kScratches);
+}
+
+// Full, the tiles make room for a new one by letting go of those drawn least lately, and never
+// of one drawn in the frame that asks.
+TEST(StretchedTiles, MakeRoomFromTheTilesDrawnLeastLately) {
+  std::unique_ptr<Renderer> renderer = Renderer::CreateHeadless(kWidth, kHeight);
+  ASSERT_NE(renderer, nullptr);
+  const std::unique_ptr<Texture> picture = PictureOn(*renderer, 1);
+  constexpr int kSide = 256;
+  constexpr int kRoom = static_cast<int>(StretchedTiles::kMostBytes / (kSide * kSide * 4));
+  SDL_Surface* tilePixels = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  int stretches = 0;
+  const StretchedTiles::Stretch stretch = [&] {
+    ++stretches;
+    return renderer->CreateTexture(tilePixels);
+  };
+  StretchedTiles tiles;
+  // Each tile of its own texels; drawn twice, so that it is kept.
+  const auto draw = [&](int tile) {
+    const SDL_Rect part{tile, 0, 1, 1};
+    tiles.Find(*picture, part, {kSide, kSide}, stretch);
+    return tiles.Find(*picture, part, {kSide, kSide}, stretch);
+  };
+  for (int tile = 0; tile < kRoom; ++tile) {
+    EXPECT_NE(draw(tile), nullptr) << "tile " << tile << " fits";
+    tiles.EndFrame();
+  }
+  EXPECT_NE(draw(kRoom), nullptr) << "a tile past the room is kept in the place of the oldest";
+  EXPECT_EQ(stretches, kRoom + 1);
+  EXPECT_EQ(tiles.Find(*picture, {0, 0, 1, 1}, {kSide, kSide}, stretch), nullptr) << "the oldest is gone";
+  EXPECT_NE(tiles.Find(*picture, {1, 0, 1, 1}, {kSide, kSide}, stretch), nullptr) << "the next oldest stays";
+  EXPECT_EQ(stretches, kRoom + 1);
+
+  // In one frame every kept tile is drawn: a new one then finds no room and is not kept.
+  tiles.EndFrame();
+  for (int tile = 1; tile <= kRoom; ++tile) EXPECT_NE(draw(tile), nullptr) << "tile " << tile;
+  EXPECT_EQ(draw(kRoom + 1), nullptr);
+  EXPECT_EQ(stretches, kRoom + 1);
+  SDL_FreeSurface(tilePixels);
+}
+
+// A picture of one tile, stretched and blended over a backdrop by the renderer, leaves the
+// pixels SDL's own software renderer leaves for the same scaled copy with its linear filter:
+// shrunk and grown, along one side or both, and from a part of the picture.
+TEST(StretchedTiles, OneTileStretchesAsSdlsRendererDoes) {
+  struct Case {
+    SDL_Rect part;
+    SDL_Rect drawn;
+  };
+  const Case cases[] = {
+      {{0, 0, 300, 37}, {3, 5, 190, 31}},   {{0, 0, 300, 37}, {0, 0, 200, 120}},
+      {{40, 3, 90, 30}, {11, 7, 131, 97}},  {{0, 0, 300, 37}, {20, 10, 150, 37}},
+      {{7, 0, 120, 37}, {1, 2, 120, 113}},  {{0, 10, 64, 9}, {30, 40, 43, 6}},
+  };
+  for (const Case& test : cases) {
+    std::unique_ptr<Renderer> ours = Renderer::CreateHeadless(kWidth, kHeight);
+    ASSERT_NE(ours, nullptr);
+    const std::unique_ptr<Texture> picture = PictureOn(*ours, 3);
+    ours->BeginFrame();
+    ours->Clear(Color{0.2f, 0.4f, 0.6f, 1});
+    const SDL_Rect& d = test.drawn;
+    const float w = 300, h = 37;
+    Mesh mesh;
+    mesh.AddQuad(float(d.x), float(d.y), float(d.x + d.w), float(d.y + d.h), Color::White(), test.part.x / w,
+                 test.part.y / h, (test.part.x + test.part.w) / w, (test.part.y + test.part.h) / h);
+    ours->DrawMesh(mesh, picture.get());
+    ours->FinishFrame(true);
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    SDL_Surface* pattern = Pattern(3);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, pattern);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetRenderDrawColor(sdl, 51, 102, 153, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderCopy(sdl, texture, &test.part, &test.drawn);
+    SDL_RenderFlush(sdl);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const Uint32 pixel = static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(pixel, target->format, &r, &g, &b, &a);
+        differing += !(ours->ReadPixel(x, y) == Color::FromBytes(r, g, b, a));
+      }
+    EXPECT_EQ(differing, 0) << test.part.w << "x" << test.part.h << " drawn at " << d.w << "x" << d.h;
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(pattern);
+    SDL_FreeSurface(target);
+  }
 }
 
 }  // namespace
