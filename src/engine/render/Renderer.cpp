@@ -139,7 +139,7 @@ bool Renderer::CopyRect(const Mesh& mesh, const Texture& texture) {
   if (stretch_ && copy->stretched() && copy->flip == SDL_FLIP_NONE) {
     const SDL_Rect drawn{static_cast<int>(copy->destination.x), static_cast<int>(copy->destination.y),
                          copy->drawnWidth(), copy->drawnHeight()};
-    stretch_->Draw(renderer_, target_, {width(), height()}, texture, copy->source, drawn, copy->tint);
+    stretch_->Draw(renderer_, {width(), height()}, texture, copy->source, drawn, copy->tint);
     return true;
   }
   const SDL_BlendMode blend = texture.BlendFor(copy->tint);

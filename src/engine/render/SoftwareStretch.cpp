@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/render/SurfacePtr.h"
+
 namespace engine {
 
 namespace {
@@ -36,9 +38,8 @@ SDL_Rect SoftwareStretch::SourceOf(const SDL_Rect& source, const SDL_Rect& desti
   return part;
 }
 
-void SoftwareStretch::Draw(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Point& targetSize,
-                           const Texture& texture, const SDL_Rect& source, const SDL_Rect& destination,
-                           SDL_Color tint) {
+void SoftwareStretch::Draw(SDL_Renderer* renderer, const SDL_Point& targetSize, const Texture& texture,
+                           const SDL_Rect& source, const SDL_Rect& destination, SDL_Color tint) {
   SDL_Rect clip;
   const SDL_Rect* clipping = SDL_RenderIsClipEnabled(renderer) ? &clip : nullptr;
   SDL_RenderGetClipRect(renderer, &clip);
@@ -56,21 +57,20 @@ void SoftwareStretch::Draw(SDL_Renderer* renderer, SDL_Texture* target, const SD
       const SDL_Rect whole{destination.x + column * tileWidth, destination.y + row * tileHeight, tileWidth, tileHeight};
       SDL_Rect tile;
       SDL_IntersectRect(&whole, &destination, &tile);
-      DrawTile(renderer, target, clipping, texture, SourceOf(source, destination, tile), tile, tint);
+      DrawTile(renderer, clipping, texture, SourceOf(source, destination, tile), tile, tint);
     }
 }
 
 // Copies the tile stretched from the texels `part`, tinted (and blended unless the picture is
 // opaque and untinted), onto the tile inside the clip: from the tiles kept stretched, or, when
-// there is none to keep, from the scratch's texels.
-void SoftwareStretch::DrawTile(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* clip,
-                               const Texture& texture, const SDL_Rect& part, const SDL_Rect& tile, SDL_Color tint) {
+// there is none to keep, from the scratch.
+void SoftwareStretch::DrawTile(SDL_Renderer* renderer, const SDL_Rect* clip, const Texture& texture,
+                               const SDL_Rect& part, const SDL_Rect& tile, SDL_Color tint) {
   const SDL_Point size{tile.w, tile.h};
-  const Texture* stretched =
-      tiles_.Find(texture, part, size, [&] { return Keep(renderer, target, texture, part, size); });
+  const Texture* stretched = tiles_.Find(texture, part, size, [&] { return Keep(renderer, texture, part, size); });
   if (!stretched) {
-    if (!MakeScratch(renderer) || !StretchInto(renderer, target, texture, part, size, *scratchTexels_)) return;
-    stretched = scratchTexels_.get();
+    if (!MakeScratch(renderer) || !StretchInto(texture, part, size, *scratch_)) return;
+    stretched = scratch_.get();
   }
   const SDL_Rect from{0, 0, tile.w, tile.h};
   // Stretched from an opaque picture, the tile is opaque too: linear filtering of full alphas.
@@ -85,51 +85,45 @@ void SoftwareStretch::DrawTile(SDL_Renderer* renderer, SDL_Texture* target, cons
   SDL_RenderCopy(renderer, stretched->sdl(), &from, &tile);
 }
 
-// A tile to keep: stretched through the scratch into a streaming texture of its own.
-std::unique_ptr<Texture> SoftwareStretch::Keep(SDL_Renderer* renderer, SDL_Texture* target, const Texture& texture,
-                                               const SDL_Rect& part, SDL_Point size) {
-  if (!MakeScratch(renderer)) return nullptr;
+// A tile to keep: stretched into a streaming texture of its own.
+std::unique_ptr<Texture> SoftwareStretch::Keep(SDL_Renderer* renderer, const Texture& texture, const SDL_Rect& part,
+                                               SDL_Point size) {
   SDL_Texture* made =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
   if (!made) return nullptr;
   auto kept = std::make_unique<Texture>(made, size.x, size.y, rendererAlive_, texture.opaque());
-  if (!StretchInto(renderer, target, texture, part, size, *kept)) return nullptr;
+  if (!StretchInto(texture, part, size, *kept)) return nullptr;
   return kept;
 }
 
-// Stretches the texels `part` over the scratch's top-left `size` pixels without blending, so
-// they hold the texels' own colours and alphas, and reads them into the streaming texture
-// `into`; then `renderer` draws into `target` again. Changing the target runs the copies queued
-// before, and locking a texture those that read it, so each is free for the next tile.
-bool SoftwareStretch::StretchInto(SDL_Renderer* renderer, SDL_Texture* target, const Texture& texture,
-                                  const SDL_Rect& part, SDL_Point size, const Texture& into) {
-  const SDL_Rect whole{0, 0, size.x, size.y};
-  SDL_SetRenderTarget(renderer, scratch_->sdl());
-  SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer, texture.sdl(), &part, &whole);
-  void* texels = nullptr;
-  int pitch = 0;
-  bool read = SDL_LockTexture(into.sdl(), nullptr, &texels, &pitch) == 0;
-  if (read) {
-    read = SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_ARGB8888, texels, pitch) == 0;
+// Stretches the texels `part` over the top-left `size` texels of the streaming texture `into`,
+// keeping their colours and alphas, with the linear stretch the renderer itself runs for a
+// scaled copy without blending; straight from texels to texels, where the renderer would draw
+// into a target and have them read back. Locking `into` runs the copies queued from it before.
+bool SoftwareStretch::StretchInto(const Texture& texture, const SDL_Rect& part, SDL_Point size, const Texture& into) {
+  void* from = nullptr;
+  void* to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  if (SDL_LockTexture(texture.sdl(), nullptr, &from, &fromPitch) != 0) return false;
+  bool stretched = false;
+  if (SDL_LockTexture(into.sdl(), nullptr, &to, &toPitch) == 0) {
+    SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(from, texture.width(), texture.height(), 32, fromPitch,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr stretch(
+        SDL_CreateRGBSurfaceWithFormatFrom(to, into.width(), into.height(), 32, toPitch, SDL_PIXELFORMAT_ARGB8888));
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    stretched = source && stretch && SDL_SoftStretchLinear(source.get(), &part, stretch.get(), &whole) == 0;
     SDL_UnlockTexture(into.sdl());
   }
-  SDL_SetRenderTarget(renderer, target);
-  return read;
+  SDL_UnlockTexture(texture.sdl());
+  return stretched;
 }
 
 bool SoftwareStretch::MakeScratch(SDL_Renderer* renderer) {
-  if (scratch_ && scratchTexels_) return true;
-  SDL_Texture* scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTile, kTile);
-  SDL_Texture* texels =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kTile, kTile);
-  if (!scratch || !texels) {
-    if (scratch) SDL_DestroyTexture(scratch);
-    if (texels) SDL_DestroyTexture(texels);
-    return false;
-  }
-  scratch_ = std::make_unique<Texture>(scratch, kTile, kTile, rendererAlive_);
-  scratchTexels_ = std::make_unique<Texture>(texels, kTile, kTile, rendererAlive_);
+  if (scratch_) return true;
+  SDL_Texture* texels = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kTile, kTile);
+  if (!texels) return false;
+  scratch_ = std::make_unique<Texture>(texels, kTile, kTile, rendererAlive_);
   return true;
 }
 

@@ -23,8 +23,8 @@ namespace engine {
 // screen drawn again matches the pixels around it, and a picture sliding past the edge does not
 // shimmer. The stretched tiles are kept while they are drawn (StretchedTiles), so a strip
 // sliding past is stretched once, not every frame. The stretch is the renderer's own linear
-// filter; a picture of one tile is stretched exactly as the renderer would. The stretched
-// texels are read back into streaming textures, so that the copy of a tile can be the
+// filter, run from the picture's texels straight into a streaming texture; a picture of one
+// tile is stretched exactly as the renderer would. The copy of a tile can then be the
 // renderer's own (OwnCopy), with SDL's pixels.
 class SoftwareStretch {
  public:
@@ -38,8 +38,8 @@ class SoftwareStretch {
       : rendererAlive_(std::move(rendererAlive)), ownCopy_(std::move(ownCopy)) {}
 
   // Draws the part `source` of the texture over `destination` (whole target pixels), tinted,
-  // with `renderer`, whose target (null: the window) is of `targetSize`.
-  void Draw(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Point& targetSize, const Texture& texture,
+  // with `renderer`, whose target is of `targetSize`.
+  void Draw(SDL_Renderer* renderer, const SDL_Point& targetSize, const Texture& texture,
             const SDL_Rect& source, const SDL_Rect& destination, SDL_Color tint);
 
   // Where the part `piece` of `destination` comes from in `source`, to the nearest texel.
@@ -49,18 +49,15 @@ class SoftwareStretch {
   void EndFrame() { tiles_.EndFrame(); }
 
  private:
-  void DrawTile(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* clip, const Texture& texture,
-                const SDL_Rect& part, const SDL_Rect& tile, SDL_Color tint);
-  std::unique_ptr<Texture> Keep(SDL_Renderer* renderer, SDL_Texture* target, const Texture& texture,
-                                const SDL_Rect& part, SDL_Point size);
-  bool StretchInto(SDL_Renderer* renderer, SDL_Texture* target, const Texture& texture, const SDL_Rect& part,
-                   SDL_Point size, const Texture& into);
+  void DrawTile(SDL_Renderer* renderer, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& part,
+                const SDL_Rect& tile, SDL_Color tint);
+  std::unique_ptr<Texture> Keep(SDL_Renderer* renderer, const Texture& texture, const SDL_Rect& part, SDL_Point size);
+  static bool StretchInto(const Texture& texture, const SDL_Rect& part, SDL_Point size, const Texture& into);
   bool MakeScratch(SDL_Renderer* renderer);
 
   std::weak_ptr<const bool> rendererAlive_;
   OwnCopy ownCopy_;
-  std::unique_ptr<Texture> scratch_;        // the target every tile is stretched into
-  std::unique_ptr<Texture> scratchTexels_;  // a tile there is no room to keep, read back from the scratch
+  std::unique_ptr<Texture> scratch_;  // a tile there is no room to keep, stretched for its draw
   StretchedTiles tiles_;
 };
 
