@@ -54,13 +54,13 @@ struct ExactStep {
     dq = FloorDiv(step, den);
     dr = step - dq * den;
   }
+  // Without a branch: along a row the carry comes at no pattern the processor could guess.
   void Next() {
     q += dq;
     r += dr;
-    if (r >= den) {
-      r -= den;
-      ++q;
-    }
+    const int64_t carry = r >= den;
+    q += carry;
+    r -= den & -carry;
   }
 };
 
@@ -74,23 +74,28 @@ struct SpanState {
   uint32_t tint[4];      // r, g, b, a (uniform tint)
 };
 
+// The span's steps are walked in locals: through `state`, the compiler would store them back at
+// every pixel, not knowing that the pixels written are not the steps.
 template <bool kHasAlpha, bool kBlend, Tint kTint>
-void FillSpan(uint32_t* out, int count, const SourceTexels& texels, SpanState& state) {
+void FillSpan(uint32_t* out, int count, const SourceTexels& texels, const SpanState& state) {
   const uint8_t* base = reinterpret_cast<const uint8_t*>(texels.pixels);
+  const int64_t pitch = texels.pitch;
+  ExactStep s = state.s, t = state.t;
+  ExactStep channel[4] = {state.channel[0], state.channel[1], state.channel[2], state.channel[3]};
   for (int i = 0; i < count; ++i) {
-    const uint32_t texel = reinterpret_cast<const uint32_t*>(base + state.t.q * texels.pitch)[state.s.q];
+    const uint32_t texel = reinterpret_cast<const uint32_t*>(base + t.q * pitch)[s.q];
     uint32_t r = (texel >> 16) & 0xFF, g = (texel >> 8) & 0xFF, b = texel & 0xFF, a = texel >> 24;
     if constexpr (kTint != Tint::None) {
       uint32_t mr = state.tint[0], mg = state.tint[1], mb = state.tint[2], ma = state.tint[3];
       if constexpr (kTint == Tint::PerVertex) {
-        mr = static_cast<uint32_t>(state.channel[0].q), mg = static_cast<uint32_t>(state.channel[1].q);
-        mb = static_cast<uint32_t>(state.channel[2].q), ma = static_cast<uint32_t>(state.channel[3].q);
-        for (ExactStep& channel : state.channel) channel.Next();
+        mr = static_cast<uint32_t>(channel[0].q), mg = static_cast<uint32_t>(channel[1].q);
+        mb = static_cast<uint32_t>(channel[2].q), ma = static_cast<uint32_t>(channel[3].q);
+        for (ExactStep& step : channel) step.Next();
       }
       r = r * mr / 255, g = g * mg / 255, b = b * mb / 255, a = a * ma / 255;
     }
-    state.s.Next();
-    state.t.Next();
+    s.Next();
+    t.Next();
     uint32_t& pixel = out[i];
     if constexpr (kBlend) {
       if (a == 0) {
@@ -114,7 +119,7 @@ void FillSpan(uint32_t* out, int count, const SourceTexels& texels, SpanState& s
   }
 }
 
-using SpanFill = void (*)(uint32_t*, int, const SourceTexels&, SpanState&);
+using SpanFill = void (*)(uint32_t*, int, const SourceTexels&, const SpanState&);
 
 template <bool kHasAlpha, bool kBlend>
 SpanFill FillFor(Tint tint) {
