@@ -1,6 +1,8 @@
 #include "engine/render/StretchedTiles.h"
 
+#include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace engine {
 
@@ -29,6 +31,7 @@ const Texture* StretchedTiles::Find(const Texture& picture, const SDL_Rect& part
   auto [found, firstDraw] = tiles_.try_emplace(Key{picture.serial(), part, size});
   Tile& tile = found->second;
   tile.lastFrame = frame_;
+  if (firstDraw) nextSweep_ = std::min(nextSweep_, frame_ + kIdleFrames + 1);
   if (firstDraw || tile.texture) return tile.texture.get();
   if (!MakeRoom(BytesOf(size))) return nullptr;
   tile.texture = stretch();
@@ -36,11 +39,17 @@ const Texture* StretchedTiles::Find(const Texture& picture, const SDL_Rect& part
   return tile.texture.get();
 }
 
+// The tiles are looked over only in a frame where one may have gone idle: a tile drawn since
+// the last look only goes later than that look foresaw.
 void StretchedTiles::EndFrame() {
-  ++frame_;
+  if (++frame_ < nextSweep_) return;
+  nextSweep_ = std::numeric_limits<long>::max();
   for (auto tile = tiles_.begin(); tile != tiles_.end();) {
     const auto next = std::next(tile);
-    if (frame_ - tile->second.lastFrame > kIdleFrames) Drop(tile);
+    if (frame_ - tile->second.lastFrame > kIdleFrames)
+      Drop(tile);
+    else
+      nextSweep_ = std::min(nextSweep_, tile->second.lastFrame + kIdleFrames + 1);
     tile = next;
   }
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -60,6 +61,7 @@ class StretchedTiles {
   std::unordered_map<Key, Tile, KeyHash> tiles_;
   size_t bytes_ = 0;
   long frame_ = 0;
+  long nextSweep_ = std::numeric_limits<long>::max();  // the first frame a tile may be idle in
 };
 
 }  // namespace engine
