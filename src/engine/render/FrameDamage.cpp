@@ -15,10 +15,6 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-PixelBox Within(const PixelBox& box, int width, int height) {
-  return {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width), std::min(box.y1, height)};
-}
-
 // Merges the two boxes whose union adds the least area beyond their own.
 void MergeClosestPair(std::vector<PixelBox>& boxes) {
   size_t first = 0, second = 1;
@@ -37,7 +33,7 @@ void MergeClosestPair(std::vector<PixelBox>& boxes) {
 bool AddSteps(std::vector<PixelBox>& boxes, const DrawList& list, size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) {
     if (list[i].kind != DrawList::Kind::Mesh) return false;
-    FrameDamage::Add(boxes, Within(FrameDamage::Around(list[i]), list.width(), list.height()));
+    FrameDamage::Add(boxes, FrameDamage::Around(list[i]).Intersection({0, 0, list.width(), list.height()}));
   }
   return true;
 }

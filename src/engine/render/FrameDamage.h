@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct PixelBox {
   long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
   bool Overlaps(const PixelBox& other) const {
     return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+  }
+  // The pixels in both (empty when they do not overlap).
+  PixelBox Intersection(const PixelBox& other) const {
+    return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
   }
   bool operator==(const PixelBox&) const = default;
 };

@@ -21,6 +21,8 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 
 SDL_Color ToSdl(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
+bool IsWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
 // A mesh that is one axis-aligned rectangle of one colour: where it goes and the texture
 // coordinates at its left, top, right and bottom edges.
 struct TexturedRect {
@@ -90,14 +92,21 @@ SDL_Rect PlainRectPixels(const TexturedRect& rect) {
           static_cast<int>(std::lround(rect.dst.y + rect.dst.h)) - top};
 }
 
-// Whether every pixel of an ARGB8888 surface is at full alpha.
-bool AllOpaque(const SDL_Surface& surface) {
-  Uint32 all = 0xFF000000;
+// The longest run of rows of an ARGB8888 surface whose every pixel is at full alpha.
+RowSpan OpaqueRowsOf(const SDL_Surface& surface) {
+  RowSpan longest, run;
   for (int y = 0; y < surface.h; ++y) {
     const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    Uint32 all = 0xFF000000;
     for (int x = 0; x < surface.w; ++x) all &= row[x];
+    if ((all & 0xFF000000) != 0xFF000000) {
+      run = {y + 1, y + 1};
+      continue;
+    }
+    run.end = y + 1;
+    if (run.end - run.first > longest.end - longest.first) longest = run;
   }
-  return (all & 0xFF000000) == 0xFF000000;
+  return longest;
 }
 
 // A mesh whose every vertex is opaque, untextured or untinted over an opaque texture, covers
@@ -303,20 +312,19 @@ bool Renderer::DrawRecorded(bool mustDraw) {
   return true;
 }
 
-void Renderer::DrawWhole() {
-  const std::vector<bool> hidden = HiddenSteps::Within(recorded_, {0, 0, width(), height()}, OpaqueCover());
-  for (size_t i = 0; i < recorded_.size(); ++i)
-    if (!hidden[i]) Draw(recorded_[i]);
-}
+void Renderer::DrawWhole() { DrawWithin({0, 0, width(), height()}); }
 
 HiddenSteps::Cover Renderer::OpaqueCover() const {
   return [this](const DrawList::Step& step) { return OpaquePixels(step); };
 }
 
 // The pixels a step surely replaces with opaque ones as the software renderer draws it: all
-// those of an opaque plain rectangle, and those of an untinted opaque picture's rectangle but a
-// margin (a copy's corner is rounded, and snapped to the picture's size). Other renderers are
-// not asked: only the software renderer's pixels are known so exactly.
+// those of an opaque plain rectangle, and those of an untinted picture's band of opaque rows
+// but a margin (a copy's corner is rounded, and snapped to the picture's size; stretched, a
+// pixel near the band's edge inside the picture mixes in the row past it). An opaque picture's
+// band is all of it, copied unblended; a band of a picture blended in is only trusted where our
+// own copies make it, unflipped, which replace a pixel whole under a texel at full alpha. Other
+// renderers are not asked: only the software renderer's pixels are known so exactly.
 PixelBox Renderer::OpaquePixels(const DrawList::Step& step) const {
   if (!stretch_) return {};
   if (!step.texture) {
@@ -326,42 +334,59 @@ PixelBox Renderer::OpaquePixels(const DrawList::Step& step) const {
     return {pixels.x, pixels.y, pixels.x + pixels.w, pixels.y + pixels.h};
   }
   const std::optional<RectCopy> copy = AsRectCopy(step.mesh, *step.texture);
-  if (!copy || copy->source.w <= 0 || copy->source.h <= 0 || step.texture->BlendFor(copy->tint) != SDL_BLENDMODE_NONE)
-    return {};
+  if (!copy || copy->source.w <= 0 || copy->source.h <= 0 || !IsWhite(copy->tint)) return {};
+  if (!step.texture->opaque() && (target_ || copy->flip != SDL_FLIP_NONE)) return {};
+  const RowSpan rows = step.texture->opaqueRows();
+  const int first = std::max(rows.first, copy->source.y), end = std::min(rows.end, copy->source.y + copy->source.h);
+  if (first >= end) return {};
   constexpr int kMargin = 2;
   const SDL_FRect& drawn = copy->destination;
-  return {static_cast<int>(std::ceil(drawn.x)) + kMargin, static_cast<int>(std::ceil(drawn.y)) + kMargin,
-          static_cast<int>(std::floor(drawn.x + drawn.w)) - kMargin, static_cast<int>(std::floor(drawn.y + drawn.h)) - kMargin};
+  const float perTexel = drawn.h / static_cast<float>(copy->source.h);
+  const float top = drawn.y + static_cast<float>(first - copy->source.y) * perTexel +
+                    (first > copy->source.y ? perTexel : 0);
+  const float bottom = drawn.y + static_cast<float>(end - copy->source.y) * perTexel -
+                       (end < copy->source.y + copy->source.h ? perTexel : 0);
+  return {static_cast<int>(std::ceil(drawn.x)) + kMargin, static_cast<int>(std::ceil(top)) + kMargin,
+          static_cast<int>(std::floor(drawn.x + drawn.w)) - kMargin, static_cast<int>(std::floor(bottom)) - kMargin};
 }
 
-// Draws the recorded frame's steps that reach the box and show in it, clipped to it: a clear
-// fills the box, a clip is narrowed to it.
+// Draws the recorded frame's steps where they show in the box, each within its part of it: a
+// clear fills its part, a clip is narrowed to it. The whole target is the whole frame, and a
+// step that shows all over it keeps its own clip.
 void Renderer::DrawWithin(const PixelBox& box) {
-  const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  const std::vector<PixelBox> shown = HiddenSteps::Shown(recorded_, box, OpaqueCover());
   std::optional<ScreenRect> clip;
-  const auto clipTo = [this, &area](const std::optional<ScreenRect>& stepClip) {
-    SDL_Rect narrowed = area;
-    if (stepClip) {
-      const SDL_Rect pixels = PixelClip(*stepClip);
-      if (!SDL_IntersectRect(&pixels, &area, &narrowed)) narrowed = {area.x, area.y, 0, 0};
-    }
-    SDL_RenderSetClipRect(renderer_, &narrowed);
-  };
-  clipTo(clip);
-  const std::vector<bool> hidden = HiddenSteps::Within(recorded_, box, OpaqueCover());
   for (size_t i = 0; i < recorded_.size(); ++i) {
     const DrawList::Step& step = recorded_[i];
-    switch (step.kind) {
-      case DrawList::Kind::Clear:
-        if (!hidden[i]) FillWithin(area, step.color);
-        break;
-      case DrawList::Kind::Clip: clip = step.clip; clipTo(clip); break;
-      case DrawList::Kind::Mesh:
-        if (!hidden[i] && FrameDamage::Around(step).Overlaps(box)) DrawMeshNow(step.mesh, step.texture);
-        break;
+    if (step.kind == DrawList::Kind::Clip) {
+      clip = step.clip;
+      continue;
     }
+    if (shown[i].empty()) continue;
+    if (step.kind == DrawList::Kind::Clear) {
+      FillWithin({shown[i].x0, shown[i].y0, shown[i].x1 - shown[i].x0, shown[i].y1 - shown[i].y0}, step.color);
+      continue;
+    }
+    ClipWithin(clip, shown[i] == FrameDamage::Around(step).Intersection(box) ? box : shown[i]);
+    DrawMeshNow(step.mesh, step.texture);
   }
   SetClipNow(clip);
+}
+
+// Sets the clip a step is drawn under: its own, narrowed to the pixels `within` unless they are
+// the whole target.
+void Renderer::ClipWithin(const std::optional<ScreenRect>& clip, const PixelBox& within) {
+  if (within == PixelBox{0, 0, width(), height()}) {
+    SetClipNow(clip);
+    return;
+  }
+  const SDL_Rect area{within.x0, within.y0, within.x1 - within.x0, within.y1 - within.y0};
+  SDL_Rect narrowed = area;
+  if (clip) {
+    const SDL_Rect pixels = PixelClip(*clip);
+    if (!SDL_IntersectRect(&pixels, &area, &narrowed)) narrowed = {area.x, area.y, 0, 0};
+  }
+  SDL_RenderSetClipRect(renderer_, &narrowed);
 }
 
 // What a clear does inside the area: every pixel replaced, whatever the clip.
@@ -551,7 +576,7 @@ std::unique_ptr<Texture> Renderer::CreateTexture(const SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_, AllOpaque(*surface));
+  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_, OpaqueRowsOf(*surface));
 }
 
 Vector2 Renderer::DrawnPixels(const Sprite& sprite, const Affine2D& objectToTarget) {

@@ -164,6 +164,7 @@ class Renderer {
   // The recorded frame over the whole target, but for the steps hidden under opaque ones.
   void DrawWhole();
   void DrawWithin(const PixelBox& box);
+  void ClipWithin(const std::optional<ScreenRect>& clip, const PixelBox& within);
   HiddenSteps::Cover OpaqueCover() const;
   PixelBox OpaquePixels(const DrawList::Step& step) const;
   void FillWithin(const SDL_Rect& area, Color color);

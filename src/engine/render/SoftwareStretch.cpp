@@ -91,7 +91,8 @@ std::unique_ptr<Texture> SoftwareStretch::Keep(SDL_Renderer* renderer, const Tex
   SDL_Texture* made =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
   if (!made) return nullptr;
-  auto kept = std::make_unique<Texture>(made, size.x, size.y, rendererAlive_, texture.opaque());
+  const RowSpan opaqueRows = texture.opaque() ? RowSpan{0, size.y} : RowSpan{};
+  auto kept = std::make_unique<Texture>(made, size.x, size.y, rendererAlive_, opaqueRows);
   if (!StretchInto(texture, part, size, *kept)) return nullptr;
   return kept;
 }

@@ -4,13 +4,13 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive, bool opaque)
+Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive, RowSpan opaqueRows)
     : texture_(texture),
       width_(width),
       height_(height),
       rendererAlive_(std::move(rendererAlive)),
       serial_(++lastSerial_),
-      opaque_(opaque) {
+      opaqueRows_(opaqueRows) {
   ++liveCount_;
   liveBytes_ += Bytes();
 }
@@ -23,7 +23,7 @@ Texture::~Texture() {
 
 SDL_BlendMode Texture::BlendFor(SDL_Color tint) const {
   const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-  return opaque_ && untinted ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  return opaque() && untinted ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 size_t Texture::Bytes() const { return size_t(width_) * size_t(height_) * 4; }
