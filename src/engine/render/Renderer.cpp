@@ -7,6 +7,8 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/render/PictureCache.h"
@@ -85,6 +87,31 @@ std::optional<RectCopy> AsRectCopy(const Mesh& mesh, const Texture& texture) {
   return RectCopy{source, rect->dst, static_cast<SDL_RendererFlip>(flip), ToSdl(rect->color)};
 }
 
+// Along one side of a copy drawing the texels [from, from + length) over [at, at + drawn): the
+// pixels surely made from the texels [first, end), but a margin. A copy's corner is rounded,
+// and snapped to the picture's size; stretched, a pixel near those texels' edge inside the
+// picture mixes in the texel past it.
+std::optional<std::pair<int, int>> CoveredSpan(int first, int end, int from, int length, float at, float drawn) {
+  constexpr int kMargin = 2;
+  first = std::max(first, from);
+  end = std::min(end, from + length);
+  if (first >= end) return std::nullopt;
+  const float perTexel = drawn / static_cast<float>(length);
+  const float low = at + static_cast<float>(first - from) * perTexel + (first > from ? perTexel : 0);
+  const float high = at + static_cast<float>(end - from) * perTexel - (end < from + length ? perTexel : 0);
+  return std::pair{static_cast<int>(std::ceil(low)) + kMargin, static_cast<int>(std::floor(high)) - kMargin};
+}
+
+// The pixels a copy surely makes from the texels `texels` of its picture.
+PixelBox CoveredBy(const RectCopy& copy, const SDL_Rect& texels) {
+  const auto x = CoveredSpan(texels.x, texels.x + texels.w, copy.source.x, copy.source.w, copy.destination.x,
+                             copy.destination.w);
+  const auto y = CoveredSpan(texels.y, texels.y + texels.h, copy.source.y, copy.source.h, copy.destination.y,
+                             copy.destination.h);
+  if (!x || !y) return {};
+  return {x->first, y->first, x->second, y->second};
+}
+
 // The pixels a plain rectangle fills: those whose centres it covers.
 SDL_Rect PlainRectPixels(const TexturedRect& rect) {
   const int left = static_cast<int>(std::lround(rect.dst.x)), top = static_cast<int>(std::lround(rect.dst.y));
@@ -92,21 +119,61 @@ SDL_Rect PlainRectPixels(const TexturedRect& rect) {
           static_cast<int>(std::lround(rect.dst.y + rect.dst.h)) - top};
 }
 
-// The longest run of rows of an ARGB8888 surface whose every pixel is at full alpha.
-RowSpan OpaqueRowsOf(const SDL_Surface& surface) {
-  RowSpan longest, run;
-  for (int y = 0; y < surface.h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-    Uint32 all = 0xFF000000;
-    for (int x = 0; x < surface.w; ++x) all &= row[x];
-    if ((all & 0xFF000000) != 0xFF000000) {
-      run = {y + 1, y + 1};
-      continue;
+bool Opaque(Uint32 pixel) { return pixel >= 0xFF000000u; }
+
+// The longest run of the row's pixels at full alpha, [first, end): four at a time through the
+// runs of opaque ones and of others, a picture's insides and its margins.
+std::pair<int, int> LongestOpaqueRun(const Uint32* row, int width) {
+  std::pair<int, int> longest{0, 0};
+  int start = 0, x = 0;
+  const auto end = [&](int at, int next) {
+    if (at - start > longest.second - longest.first) longest = {start, at};
+    start = next;
+  };
+  while (x < width) {
+    if (x + 4 <= width) {
+      const Uint32 a = row[x], b = row[x + 1], c = row[x + 2], d = row[x + 3];
+      if (Opaque(a & b & c & d)) {
+        x += 4;
+        continue;
+      }
+      if (!Opaque(a) && !Opaque(b) && !Opaque(c) && !Opaque(d)) {
+        end(x, x + 4);
+        x += 4;
+        continue;
+      }
     }
-    run.end = y + 1;
-    if (run.end - run.first > longest.end - longest.first) longest = run;
+    if (!Opaque(row[x])) end(x, x + 1);
+    ++x;
   }
+  end(x, x);
   return longest;
+}
+
+// A rectangle of an ARGB8888 surface's pixels all at full alpha: of the runs of rows, the one
+// whose rows' longest runs of such pixels overlap over the largest area. All of it when every
+// pixel is at full alpha; a strip's ground, a panel's middle.
+SDL_Rect OpaqueTexelsOf(const SDL_Surface& surface) {
+  std::vector<std::pair<int, int>> runs(static_cast<size_t>(surface.h));
+  for (int y = 0; y < surface.h; ++y)
+    runs[static_cast<size_t>(y)] = LongestOpaqueRun(
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch), surface.w);
+  SDL_Rect best{0, 0, 0, 0};
+  long bestArea = 0;
+  for (int top = 0; top < surface.h; ++top) {
+    int left = 0, right = surface.w;
+    for (int bottom = top; bottom < surface.h; ++bottom) {
+      left = std::max(left, runs[static_cast<size_t>(bottom)].first);
+      right = std::min(right, runs[static_cast<size_t>(bottom)].second);
+      // The rows left can only narrow it: past the best, stop.
+      if (static_cast<long>(right - left) * (surface.h - top) <= bestArea) break;
+      if (const long area = static_cast<long>(right - left) * (bottom - top + 1); area > bestArea) {
+        bestArea = area;
+        best = {left, top, right - left, bottom - top + 1};
+      }
+    }
+  }
+  return best;
 }
 
 // A mesh whose every vertex is opaque, untextured or untinted over an opaque texture, covers
@@ -319,12 +386,11 @@ HiddenSteps::Cover Renderer::OpaqueCover() const {
 }
 
 // The pixels a step surely replaces with opaque ones as the software renderer draws it: all
-// those of an opaque plain rectangle, and those of an untinted picture's band of opaque rows
-// but a margin (a copy's corner is rounded, and snapped to the picture's size; stretched, a
-// pixel near the band's edge inside the picture mixes in the row past it). An opaque picture's
-// band is all of it, copied unblended; a band of a picture blended in is only trusted where our
-// own copies make it, unflipped, which replace a pixel whole under a texel at full alpha. Other
-// renderers are not asked: only the software renderer's pixels are known so exactly.
+// those of an opaque plain rectangle, and those an untinted picture draws from its rectangle of
+// opaque texels (CoveredBy). An opaque picture's rectangle is all of it, copied unblended; that
+// of a picture blended in is only trusted where our own copies make it, unflipped, which
+// replace a pixel whole under a texel at full alpha. Other renderers are not asked: only the
+// software renderer's pixels are known so exactly.
 PixelBox Renderer::OpaquePixels(const DrawList::Step& step) const {
   if (!stretch_) return {};
   if (!step.texture) {
@@ -336,18 +402,7 @@ PixelBox Renderer::OpaquePixels(const DrawList::Step& step) const {
   const std::optional<RectCopy> copy = AsRectCopy(step.mesh, *step.texture);
   if (!copy || copy->source.w <= 0 || copy->source.h <= 0 || !IsWhite(copy->tint)) return {};
   if (!step.texture->opaque() && (target_ || copy->flip != SDL_FLIP_NONE)) return {};
-  const RowSpan rows = step.texture->opaqueRows();
-  const int first = std::max(rows.first, copy->source.y), end = std::min(rows.end, copy->source.y + copy->source.h);
-  if (first >= end) return {};
-  constexpr int kMargin = 2;
-  const SDL_FRect& drawn = copy->destination;
-  const float perTexel = drawn.h / static_cast<float>(copy->source.h);
-  const float top = drawn.y + static_cast<float>(first - copy->source.y) * perTexel +
-                    (first > copy->source.y ? perTexel : 0);
-  const float bottom = drawn.y + static_cast<float>(end - copy->source.y) * perTexel -
-                       (end < copy->source.y + copy->source.h ? perTexel : 0);
-  return {static_cast<int>(std::ceil(drawn.x)) + kMargin, static_cast<int>(std::ceil(top)) + kMargin,
-          static_cast<int>(std::floor(drawn.x + drawn.w)) - kMargin, static_cast<int>(std::floor(bottom)) - kMargin};
+  return CoveredBy(*copy, step.texture->opaqueTexels());
 }
 
 // Draws the recorded frame's steps where they show in the box, each within its part of it: a
@@ -576,7 +631,7 @@ std::unique_ptr<Texture> Renderer::CreateTexture(const SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_, OpaqueRowsOf(*surface));
+  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_, OpaqueTexelsOf(*surface));
 }
 
 Vector2 Renderer::DrawnPixels(const Sprite& sprite, const Affine2D& objectToTarget) {

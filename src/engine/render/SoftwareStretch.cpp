@@ -91,8 +91,8 @@ std::unique_ptr<Texture> SoftwareStretch::Keep(SDL_Renderer* renderer, const Tex
   SDL_Texture* made =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
   if (!made) return nullptr;
-  const RowSpan opaqueRows = texture.opaque() ? RowSpan{0, size.y} : RowSpan{};
-  auto kept = std::make_unique<Texture>(made, size.x, size.y, rendererAlive_, opaqueRows);
+  const SDL_Rect opaqueTexels = texture.opaque() ? SDL_Rect{0, 0, size.x, size.y} : SDL_Rect{0, 0, 0, 0};
+  auto kept = std::make_unique<Texture>(made, size.x, size.y, rendererAlive_, opaqueTexels);
   if (!StretchInto(texture, part, size, *kept)) return nullptr;
   return kept;
 }

@@ -4,13 +4,14 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive, RowSpan opaqueRows)
+Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive,
+                 SDL_Rect opaqueTexels)
     : texture_(texture),
       width_(width),
       height_(height),
       rendererAlive_(std::move(rendererAlive)),
       serial_(++lastSerial_),
-      opaqueRows_(opaqueRows) {
+      opaqueTexels_(opaqueTexels) {
   ++liveCount_;
   liveBytes_ += Bytes();
 }
@@ -19,6 +20,11 @@ Texture::~Texture() {
   --liveCount_;
   liveBytes_ -= Bytes();
   if (!rendererAlive_.expired()) SDL_DestroyTexture(texture_);
+}
+
+bool Texture::opaque() const {
+  const SDL_Rect whole{0, 0, width_, height_};
+  return !SDL_RectEmpty(&whole) && SDL_RectEquals(&opaqueTexels_, &whole);
 }
 
 SDL_BlendMode Texture::BlendFor(SDL_Color tint) const {

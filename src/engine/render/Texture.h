@@ -6,28 +6,23 @@
 
 #include <SDL_blendmode.h>
 #include <SDL_pixels.h>
+#include <SDL_rect.h>
 
 struct SDL_Texture;
 
 namespace engine {
-
-// Rows [first, end) of a picture.
-struct RowSpan {
-  int first = 0;
-  int end = 0;
-  bool operator==(const RowSpan&) const = default;
-};
 
 // A picture uploaded to one Renderer (made by Renderer::CreateTexture). Owned by whoever asked
 // for it: the Renderer's sprite textures, or a UI component such as Text. SDL frees a renderer's
 // textures with it, so a Texture that outlives its Renderer lets go without touching SDL.
 class Texture {
  public:
-  // `opaqueRows`: the longest run of rows whose every pixel is at full alpha. All the rows: the
-  // texture is opaque, and an untinted copy may replace what is under it instead of blending
-  // with it (the software renderer's copy is then a memory copy). Some: a band across it (the
-  // ground of a strip, the middle of a panel) that an untinted copy surely covers.
-  Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive, RowSpan opaqueRows = {});
+  // `opaqueTexels`: a rectangle of texels all at full alpha, as large as one was found. All of
+  // the texture: it is opaque, and an untinted copy may replace what is under it instead of
+  // blending with it (the software renderer's copy is then a memory copy). A part: the ground
+  // of a strip, the middle of a panel, which an untinted copy surely covers.
+  Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive,
+          SDL_Rect opaqueTexels = {0, 0, 0, 0});
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -37,8 +32,8 @@ class Texture {
   int height() const { return height_; }
   // Unique for the run: a new texture is never taken for a dead one at the same address.
   uint64_t serial() const { return serial_; }
-  bool opaque() const { return height_ > 0 && opaqueRows_ == RowSpan{0, height_}; }
-  RowSpan opaqueRows() const { return opaqueRows_; }
+  bool opaque() const;
+  const SDL_Rect& opaqueTexels() const { return opaqueTexels_; }
   // The blend mode a copy tinted so needs: none for an opaque texture drawn untinted.
   SDL_BlendMode BlendFor(SDL_Color tint) const;
 
@@ -54,7 +49,7 @@ class Texture {
   int height_;
   std::weak_ptr<const bool> rendererAlive_;
   uint64_t serial_;
-  RowSpan opaqueRows_;
+  SDL_Rect opaqueTexels_;
   static inline uint64_t lastSerial_ = 0;
   static inline int liveCount_ = 0;
   static inline size_t liveBytes_ = 0;

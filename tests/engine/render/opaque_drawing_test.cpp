@@ -183,24 +183,26 @@ TEST(OpaquePictures, HideOnlyWhatTheyCoverWithOpaquePixels) {
   }
 }
 
-// A 60 x 40 picture: clear rows at the top, faint ones, a band of opaque rows (12 to 31), faint
-// ones again and a clear last row; its colours differ texel to texel.
+// A 60 x 40 picture: clear rows at the top, faint ones, a band of opaque rows (12 to 31) but
+// for their softened first column and a notch in the middle of row 20, faint ones again and a
+// clear last row; its colours differ texel to texel.
 SDL_Surface* BandedPicture() {
   SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 60; ++x) {
-      const Uint8 alpha = y < 6 || y == 39 ? 0 : y < 12 || y >= 32 ? Uint8(40 * (y % 6) + 20) : 255;
+      Uint8 alpha = y < 6 || y == 39 ? 0 : y < 12 || y >= 32 ? Uint8(40 * (y % 6) + 20) : 255;
+      if (alpha == 255 && (x == 0 || (y == 20 && x == 30))) alpha = 200;
       static_cast<Uint32*>(pixels->pixels)[y * 60 + x] =
           SDL_MapRGBA(pixels->format, Uint8(x * 4), Uint8(255 - y * 6), Uint8(x * y), alpha);
     }
   return pixels;
 }
 
-// Over a backdrop and faded squares, which its band of opaque rows spans, the banded picture
+// Over a backdrop and faded squares, which its band of opaque texels spans, the banded picture
 // leaves the pixels SDL's own software renderer leaves for the same fill and copy: at its own
 // size, stretched and shrunk, at whole and fractional places, whole or a part of it. Wherever the
 // picture is not opaque the squares and the backdrop must have been drawn.
-TEST(OpaquePictures, ABandOfOpaqueRowsHidesOnlyWhatItCovers) {
+TEST(OpaquePictures, ABandOfOpaqueTexelsHidesOnlyWhatItCovers) {
   struct Placing {
     SDL_FRect drawn;
     SDL_Rect part;
@@ -218,7 +220,8 @@ TEST(OpaquePictures, ABandOfOpaqueRowsHidesOnlyWhatItCovers) {
     ASSERT_NE(ours, nullptr);
     SDL_Surface* pixels = BandedPicture();
     const std::unique_ptr<Texture> picture = ours->CreateTexture(pixels);
-    ASSERT_EQ(picture->opaqueRows(), (RowSpan{12, 32}));
+    const SDL_Rect opaque{1, 21, 59, 11};  // rows 21 to 31, past the notch: more than 12 to 19
+    ASSERT_TRUE(SDL_RectEquals(&picture->opaqueTexels(), &opaque));
     ours->BeginFrame();
     ours->Clear(Color{1, 0, 0, 1});
     for (const SDL_Rect& square : kSquares)
