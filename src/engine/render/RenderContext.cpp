@@ -21,10 +21,26 @@ void RenderContext::DrawMesh(const Mesh& worldMesh, const Texture* texture) {
   renderer_.DrawMesh(scratch_, texture);
 }
 
+// A shape wholly off the target draws nothing there, and is not even cut into triangles: a
+// backdrop that runs the width of the world is mostly off it.
 void RenderContext::FillShape(const VectorShape& shape, const Affine2D& shapeToWorld, Color tint) {
+  const Affine2D toTarget = worldToTarget_ * shapeToWorld;
+  if (!Reaches(shape.Bounds(), toTarget)) return;
   scratch_.Clear();
-  shape.AppendTo(scratch_, worldToTarget_ * shapeToWorld, tint);
+  shape.AppendTo(scratch_, toTarget, tint);
   renderer_.DrawMesh(scratch_);
+}
+
+// Whether the box, placed by `toTarget`, reaches into the target (or a pixel around it).
+bool RenderContext::Reaches(const Box2& box, const Affine2D& toTarget) const {
+  if (box.empty()) return false;
+  Box2 placed;
+  for (const Vector2& corner : {box.min, Vector2{box.max.x, box.min.y}, box.max, Vector2{box.min.x, box.max.y}}) {
+    const Vector3 at = toTarget.Apply({corner.x, corner.y, 0});
+    placed.Add(Vector2{at.x, at.y});
+  }
+  const float width = static_cast<float>(renderer_.width()), height = static_cast<float>(renderer_.height());
+  return placed.max.x >= -1 && placed.min.x <= width + 1 && placed.max.y >= -1 && placed.min.y <= height + 1;
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const Affine2D& objectToWorld, Color tint, bool flipX, bool flipY) {

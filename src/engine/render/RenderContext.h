@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Box2.h"
 #include "engine/core/Color.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
@@ -34,6 +35,8 @@ class RenderContext {
                   bool flipY = false);
 
  private:
+  bool Reaches(const Box2& box, const Affine2D& toTarget) const;
+
   Renderer& renderer_;
   const Camera& camera_;
   Affine2D worldToTarget_;

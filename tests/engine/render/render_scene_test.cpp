@@ -54,6 +54,23 @@ TEST_F(RenderSceneTest, ScreenshotShowsBackgroundSpritesAndShapes) {
   EXPECT_TRUE(Near(shot.At(150 - 26, 200 - 26), 0, 0, 255)) << "corner of the disc's box is outside the disc";
 }
 
+// Shapes drawn live are left out only when wholly off the target: one hanging over its edge
+// shows its part, and one whose own box lies off it shows where its object's turn brings it.
+TEST_F(RenderSceneTest, ShapesOverTheTargetsEdgeOrTurnedOntoItShow) {
+  auto* disc = GameObject::Create("Disc")->AddComponent<ShapeRenderer>();
+  disc->shapes = {VectorShape::Ellipse(-0.3f, -0.3f, 0.6f, 0.6f, Color::FromBytes(0, 255, 0))};
+  disc->transform()->localPosition = {-1.2f, 0, 0};  // centred 20 pixels left of the target
+  auto* bar = GameObject::Create("Bar")->AddComponent<ShapeRenderer>();
+  bar->shapes = {VectorShape::Rect(0.5f, -0.05f, 1, 0.1f, Color::FromBytes(255, 0, 0))};
+  bar->transform()->localPosition = {1.5f, 1, 0};  // unturned, 100 to 200 pixels past the right edge
+  bar->transform()->localRotation = 180;
+
+  Picture shot = Screenshot();
+  EXPECT_TRUE(Near(shot.At(3, 150), 0, 255, 0)) << "the disc's edge " << Describe(shot.At(3, 150));
+  EXPECT_TRUE(Near(shot.At(150, 50), 255, 0, 0)) << "the turned bar " << Describe(shot.At(150, 50));
+  EXPECT_TRUE(Near(shot.At(150, 150), 0, 0, 255)) << Describe(shot.At(150, 150));
+}
+
 TEST_F(RenderSceneTest, TransformScalesRotatesAndMovesWithTheCamera) {
   SpriteRenderer* bar = Place(Sprite::FromShapes("Bar", 40, 10, {0.5f, 0.5f},
                                                  {VectorShape::Rect(0, 0, 40, 10, Color::FromBytes(255, 0, 0))}),
