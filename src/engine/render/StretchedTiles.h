@@ -27,10 +27,12 @@ class StretchedTiles {
   // or pulses comes back to the same sizes each cycle. Both find their tiles still here. A
   // screen that stands still frees them.
   static constexpr long kIdleFrames = 120;
-  // At most this much is kept (a 540-wide window's strips take about 5 MB). A tile that does
-  // not fit makes room by letting go of those drawn least lately, but never of one drawn in
-  // this frame; without such room it is stretched for the draw and not kept.
-  static constexpr size_t kMostBytes = 8u << 20;
+  // At most this much is kept, within the textures a level may hold (the strips in view of a
+  // 540-wide window take about 4 MB; kept up to 8 MB, level 1's textures outgrew 20 MB with
+  // the tiles idle for two seconds, and its frames were no cheaper). A tile that does not fit
+  // makes room by letting go of those drawn least lately, but never of one drawn in this
+  // frame; without such room it is stretched for the draw and not kept.
+  static constexpr size_t kMostBytes = 4u << 20;
 
   // Makes a texture of the tile stretched; null when it cannot.
   using Stretch = std::function<std::unique_ptr<Texture>()>;
