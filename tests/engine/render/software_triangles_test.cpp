@@ -153,12 +153,12 @@ bool DrawOurs(Canvas& canvas, SoftwareTriangles& triangles, SDL_Surface* picture
 
 // Hundreds of random meshes drawn one over another by SDL on one target and by us on another:
 // every pixel must match after every mesh.
-void CheckSamePixels(Uint32 format, unsigned seed) {
+void CheckSamePixels(Uint32 format, bool vectorLoops, unsigned seed) {
   MeshMaker maker(seed);
   std::vector<Uint32> backdrop(kWidth * kHeight);
   for (Uint32& pixel : backdrop) pixel = static_cast<Uint32>(maker.Whole(0, 0x7FFFFFFF)) * 2 + maker.Whole(0, 1);
   Canvas sdl(format, backdrop), ours(format, backdrop);
-  SoftwareTriangles triangles;
+  SoftwareTriangles triangles(vectorLoops);
   const int sizes[][2] = {{13, 7}, {1, 1}, {64, 64}, {37, 90}, {5, 200}};
   int oursDrawn = 0, meshes = 0;
   for (const auto& size : sizes)
@@ -189,11 +189,19 @@ void CheckSamePixels(Uint32 format, unsigned seed) {
 }
 
 TEST(SoftwareTriangles, DrawsSdlsPixelsOnTheHeadlessTarget) {
-  for (unsigned seed : {1u, 2u, 3u}) CheckSamePixels(SDL_PIXELFORMAT_ARGB8888, seed);
+  for (const bool vectorLoops : {true, false})
+    for (unsigned seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::string(vectorLoops ? "vector" : "plain") + " loops, seed " + std::to_string(seed));
+      CheckSamePixels(SDL_PIXELFORMAT_ARGB8888, vectorLoops, seed);
+    }
 }
 
 TEST(SoftwareTriangles, DrawsSdlsPixelsOnThePlainFramebuffer) {
-  for (unsigned seed : {4u, 5u, 6u}) CheckSamePixels(SDL_PIXELFORMAT_RGB888, seed);
+  for (const bool vectorLoops : {true, false})
+    for (unsigned seed : {4u, 5u, 6u}) {
+      SCOPED_TRACE(std::string(vectorLoops ? "vector" : "plain") + " loops, seed " + std::to_string(seed));
+      CheckSamePixels(SDL_PIXELFORMAT_RGB888, vectorLoops, seed);
+    }
 }
 
 Mesh ToMesh(const SdlMesh& triangles) {
