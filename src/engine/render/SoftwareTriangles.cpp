@@ -157,6 +157,12 @@ void FillSpan(uint32_t* out, int count, const SourceTexels& texels, const SpanSt
 #if STORYPICK_SSE2
 
 __m128i Load(const uint32_t* pixels) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)); }
+// Four values gathered in registers: stored one by one and loaded as one, they would wait for
+// the stores.
+__m128i Gather(const uint32_t (&four)[4]) {
+  return _mm_set_epi32(static_cast<int>(four[3]), static_cast<int>(four[2]), static_cast<int>(four[1]),
+                       static_cast<int>(four[0]));
+}
 void Store(uint32_t* pixels, __m128i four) { _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), four); }
 
 // Four pixels at a time, as long as four are left: the four texels (and tints) fetched and
@@ -182,7 +188,7 @@ int BlendFours(uint32_t* out, int count, SpanWalk& walk, const uint32_t (&unifor
       if constexpr (!kHasAlpha) Store(out + i, _mm_and_si128(Load(out + i), keep));
       continue;
     }
-    const __m128i texels = Load(texel);
+    const __m128i texels = Gather(texel);
     if (kTint == Tint::None && ((texel[0] & texel[1] & texel[2] & texel[3]) >> 24) == 255) {
       Store(out + i, _mm_and_si128(texels, keep));
       continue;
@@ -194,7 +200,7 @@ int BlendFours(uint32_t* out, int count, SpanWalk& walk, const uint32_t (&unifor
     } else if constexpr (kTint == Tint::Uniform) {
       pixels = PixelLanes::TintBlendFour(texels, under, uniform, uniform);
     } else {
-      const __m128i tints = Load(tint), zero = _mm_setzero_si128();
+      const __m128i tints = Gather(tint), zero = _mm_setzero_si128();
       pixels = PixelLanes::TintBlendFour(texels, under, _mm_unpacklo_epi8(tints, zero), _mm_unpackhi_epi8(tints, zero));
     }
     Store(out + i, _mm_and_si128(pixels, keep));
