@@ -165,8 +165,36 @@ __m128i Gather(const uint32_t (&four)[4]) {
 }
 void Store(uint32_t* pixels, __m128i four) { _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), four); }
 
-// Four pixels at a time, as long as four are left: the four texels (and tints) fetched and
-// stepped one by one, blended together as PlainPixels blends each; returns how many pixels.
+// Four texels (and per-vertex tints) blended onto four pixels as PlainPixels blends each;
+// `keep` clears a plain framebuffer's top byte.
+template <bool kHasAlpha, Tint kTint>
+void BlendFour(uint32_t* out, const uint32_t (&texel)[4], const uint32_t (&tint)[4], __m128i uniform, __m128i keep) {
+  // A part's clear margins and opaque insides come in runs: four clear texels leave the pixels
+  // (a plain framebuffer's top byte cleared), four opaque untinted ones replace them.
+  if (((texel[0] | texel[1] | texel[2] | texel[3]) >> 24) == 0) {
+    if constexpr (!kHasAlpha) Store(out, _mm_and_si128(Load(out), keep));
+    return;
+  }
+  const __m128i texels = Gather(texel);
+  if (kTint == Tint::None && ((texel[0] & texel[1] & texel[2] & texel[3]) >> 24) == 255) {
+    Store(out, _mm_and_si128(texels, keep));
+    return;
+  }
+  const __m128i under = Load(out);
+  __m128i pixels;
+  if constexpr (kTint == Tint::None) {
+    pixels = PixelLanes::BlendFour(texels, under);
+  } else if constexpr (kTint == Tint::Uniform) {
+    pixels = PixelLanes::TintBlendFour(texels, under, uniform, uniform);
+  } else {
+    const __m128i tints = Gather(tint), zero = _mm_setzero_si128();
+    pixels = PixelLanes::TintBlendFour(texels, under, _mm_unpacklo_epi8(tints, zero), _mm_unpackhi_epi8(tints, zero));
+  }
+  Store(out, _mm_and_si128(pixels, keep));
+}
+
+// Four pixels at a time, as long as four are left, the texels (and tints) fetched and stepped
+// one by one, in order; returns how many pixels.
 template <bool kHasAlpha, Tint kTint>
 int BlendFours(uint32_t* out, int count, SpanWalk& walk, const uint32_t (&uniformTint)[4]) {
   const __m128i keep = _mm_set1_epi32(kHasAlpha ? -1 : 0x00FFFFFF);
@@ -177,33 +205,11 @@ int BlendFours(uint32_t* out, int count, SpanWalk& walk, const uint32_t (&unifor
                     static_cast<short>(uniformTint[1]), static_cast<short>(uniformTint[2]));
   int i = 0;
   for (; i + 4 <= count; i += 4) {
-    uint32_t texel[4];
+    uint32_t texel[4], tint[4] = {};
     for (uint32_t& one : texel) one = walk.NextTexel();
-    uint32_t tint[4] = {};
     if constexpr (kTint == Tint::PerVertex)
       for (uint32_t& one : tint) one = walk.NextTint();
-    // A part's clear margins and opaque insides come in runs: four clear texels leave the
-    // pixels (a plain framebuffer's top byte cleared), four opaque untinted ones replace them.
-    if (((texel[0] | texel[1] | texel[2] | texel[3]) >> 24) == 0) {
-      if constexpr (!kHasAlpha) Store(out + i, _mm_and_si128(Load(out + i), keep));
-      continue;
-    }
-    const __m128i texels = Gather(texel);
-    if (kTint == Tint::None && ((texel[0] & texel[1] & texel[2] & texel[3]) >> 24) == 255) {
-      Store(out + i, _mm_and_si128(texels, keep));
-      continue;
-    }
-    const __m128i under = Load(out + i);
-    __m128i pixels;
-    if constexpr (kTint == Tint::None) {
-      pixels = PixelLanes::BlendFour(texels, under);
-    } else if constexpr (kTint == Tint::Uniform) {
-      pixels = PixelLanes::TintBlendFour(texels, under, uniform, uniform);
-    } else {
-      const __m128i tints = Gather(tint), zero = _mm_setzero_si128();
-      pixels = PixelLanes::TintBlendFour(texels, under, _mm_unpacklo_epi8(tints, zero), _mm_unpackhi_epi8(tints, zero));
-    }
-    Store(out + i, _mm_and_si128(pixels, keep));
+    BlendFour<kHasAlpha, kTint>(out + i, texel, tint, uniform, keep);
   }
   return i;
 }
