@@ -3,12 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__)
-#include <emmintrin.h>
-#define STORYPICK_COPY_SSE2 1
-#else
-#define STORYPICK_COPY_SSE2 0
-#endif
+#include "engine/render/PixelLanes.h"
 
 namespace engine {
 
@@ -41,19 +36,11 @@ void TintRowPlain(uint32_t* out, const uint32_t* in, int count, const SDL_Color&
   }
 }
 
-#if STORYPICK_COPY_SSE2
-
-// Each 16-bit lane's alpha (lane 3 of a pixel's four) in all four lanes of its pixel.
-__m128i SpreadAlpha(__m128i lanes) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-}
-
-// DivideBy255 in every lane: the high half of x * 0x8081, shifted by 7 more.
-__m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
+#if STORYPICK_SSE2
 
 // The untinted blend of two pixels' lanes (b, g, r, a each).
 __m128i MixLanes(__m128i texel, __m128i under) {
-  const __m128i alpha = SpreadAlpha(texel);
+  const __m128i alpha = PixelLanes::SpreadAlpha(texel);
   const __m128i weight = _mm_or_si128(alpha, _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0));
   const __m128i left = _mm_xor_si128(alpha, _mm_set1_epi16(0xFF));
   return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(texel, weight), 8),
@@ -85,17 +72,6 @@ int BlendRowSse2(uint32_t* out, const uint32_t* in, int count) {
   return i;
 }
 
-// The tinted blend of two pixels' lanes; `tint` holds (b, g, r, a) twice.
-__m128i TintLanes(__m128i texel, __m128i under, __m128i tint) {
-  const __m128i tinted = Div255(_mm_mullo_epi16(texel, tint));
-  const __m128i alpha = SpreadAlpha(tinted);
-  // The colour times the alpha; the alpha lane times 255, which keeps it.
-  const __m128i weight = _mm_or_si128(_mm_and_si128(alpha, _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1)),
-                                      _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0));
-  const __m128i left = _mm_xor_si128(alpha, _mm_set1_epi16(0xFF));
-  return _mm_add_epi16(Div255(_mm_mullo_epi16(tinted, weight)), Div255(_mm_mullo_epi16(under, left)));
-}
-
 int TintRowSse2(uint32_t* out, const uint32_t* in, int count, const SDL_Color& tint, bool hasAlpha) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i mod = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
@@ -110,9 +86,7 @@ int TintRowSse2(uint32_t* out, const uint32_t* in, int count, const SDL_Color& t
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(under, keep));
       continue;
     }
-    const __m128i pixel =
-        _mm_packus_epi16(TintLanes(_mm_unpacklo_epi8(texel, zero), _mm_unpacklo_epi8(under, zero), mod),
-                         TintLanes(_mm_unpackhi_epi8(texel, zero), _mm_unpackhi_epi8(under, zero), mod));
+    const __m128i pixel = PixelLanes::TintBlendFour(texel, under, mod, mod);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(pixel, keep));
   }
   return i;
@@ -135,7 +109,7 @@ void PrefetchRow(const void* texels, const void* pixels, int count) {
 // Blends the first pixels of the row with the vector loops, as many as they take (none without
 // SSE2); returns how many.
 int VectorRow(uint32_t* out, const uint32_t* in, int count, const SDL_Color& tint, bool hasAlpha) {
-#if STORYPICK_COPY_SSE2
+#if STORYPICK_SSE2
   return IsWhite(tint) ? BlendRowSse2(out, in, count) : TintRowSse2(out, in, count, tint, hasAlpha);
 #else
   return 0;
@@ -165,7 +139,7 @@ uint32_t* RowOf(uint32_t* pixels, int pitch, int rows) {
 
 }  // namespace
 
-SoftwareCopy::SoftwareCopy(bool vectorLoops) : vectorLoops_(vectorLoops && STORYPICK_COPY_SSE2) {}
+SoftwareCopy::SoftwareCopy(bool vectorLoops) : vectorLoops_(vectorLoops && STORYPICK_SSE2) {}
 
 std::optional<SoftwareCopy::Placement> SoftwareCopy::Place(const SDL_Rect& source, SDL_Point textureSize,
                                                            const SDL_FRect& destination, SDL_Point targetSize) {
@@ -203,7 +177,7 @@ void SoftwareCopy::Blend(const TargetPixels& target, const SourceTexels& texels,
   for (int y = 0; y < from.h; ++y) {
     const uint32_t* in = RowOf(texels.pixels, texels.pitch, from.y + y) + from.x;
     uint32_t* out = RowOf(target.pixels, target.pitch, at.y + y) + at.x;
-#if STORYPICK_COPY_SSE2
+#if STORYPICK_SSE2
     if (y + kPrefetchAhead < from.h)
       PrefetchRow(RowOf(in, texels.pitch, kPrefetchAhead), RowOf(out, target.pitch, kPrefetchAhead), from.w);
 #endif

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/render/PixelLanes.h"
 #include "engine/render/SoftwareCopy.h"
 
 namespace engine {
@@ -74,28 +75,56 @@ struct SpanState {
   uint32_t tint[4];      // r, g, b, a (uniform tint)
 };
 
-// The span's steps are walked in locals: through `state`, the compiler would store them back at
-// every pixel, not knowing that the pixels written are not the steps.
-template <bool kHasAlpha, bool kBlend, Tint kTint>
-void FillSpan(uint32_t* out, int count, const SourceTexels& texels, const SpanState& state) {
-  const uint8_t* base = reinterpret_cast<const uint8_t*>(texels.pixels);
-  const int64_t pitch = texels.pitch;
-  ExactStep s = state.s, t = state.t;
-  ExactStep channel[4] = {state.channel[0], state.channel[1], state.channel[2], state.channel[3]};
-  for (int i = 0; i < count; ++i) {
+// A colour as SDL writes it into its ARGB8888 scratch surface.
+uint32_t Argb(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return (a << 24) | (r << 16) | (g << 8) | b; }
+
+// A span's texels, and its per-vertex tints, a pixel at a time in order. The steps are walked
+// in a local copy: through `state`, the compiler would store them back at every pixel, not
+// knowing that the pixels written are not the steps.
+struct SpanWalk {
+  const uint8_t* base;
+  int64_t pitch;
+  ExactStep s, t;
+  ExactStep channel[4];
+
+  SpanWalk(const SourceTexels& texels, const SpanState& state)
+      : base(reinterpret_cast<const uint8_t*>(texels.pixels)),
+        pitch(texels.pitch),
+        s(state.s),
+        t(state.t),
+        channel{state.channel[0], state.channel[1], state.channel[2], state.channel[3]} {}
+
+  uint32_t NextTexel() {
     const uint32_t texel = reinterpret_cast<const uint32_t*>(base + t.q * pitch)[s.q];
+    s.Next();
+    t.Next();
+    return texel;
+  }
+  // The per-vertex tint as ARGB: inside the triangle each channel is a weighted mean of the
+  // corners', so a byte.
+  uint32_t NextTint() {
+    const uint32_t tint = Argb(static_cast<uint32_t>(channel[0].q), static_cast<uint32_t>(channel[1].q),
+                               static_cast<uint32_t>(channel[2].q), static_cast<uint32_t>(channel[3].q));
+    for (ExactStep& step : channel) step.Next();
+    return tint;
+  }
+};
+
+// One pixel at a time: the texel, tinted, blended onto the pixel (or written over it) as SDL
+// does.
+template <bool kHasAlpha, bool kBlend, Tint kTint>
+void PlainPixels(uint32_t* out, int count, SpanWalk& walk, const uint32_t (&uniformTint)[4]) {
+  for (int i = 0; i < count; ++i) {
+    const uint32_t texel = walk.NextTexel();
     uint32_t r = (texel >> 16) & 0xFF, g = (texel >> 8) & 0xFF, b = texel & 0xFF, a = texel >> 24;
     if constexpr (kTint != Tint::None) {
-      uint32_t mr = state.tint[0], mg = state.tint[1], mb = state.tint[2], ma = state.tint[3];
+      uint32_t mr = uniformTint[0], mg = uniformTint[1], mb = uniformTint[2], ma = uniformTint[3];
       if constexpr (kTint == Tint::PerVertex) {
-        mr = static_cast<uint32_t>(channel[0].q), mg = static_cast<uint32_t>(channel[1].q);
-        mb = static_cast<uint32_t>(channel[2].q), ma = static_cast<uint32_t>(channel[3].q);
-        for (ExactStep& step : channel) step.Next();
+        const uint32_t tint = walk.NextTint();
+        mr = (tint >> 16) & 0xFF, mg = (tint >> 8) & 0xFF, mb = tint & 0xFF, ma = tint >> 24;
       }
       r = r * mr / 255, g = g * mg / 255, b = b * mb / 255, a = a * ma / 255;
     }
-    s.Next();
-    t.Next();
     uint32_t& pixel = out[i];
     if constexpr (kBlend) {
       if (a == 0) {
@@ -119,21 +148,106 @@ void FillSpan(uint32_t* out, int count, const SourceTexels& texels, const SpanSt
   }
 }
 
-using SpanFill = void (*)(uint32_t*, int, const SourceTexels&, const SpanState&);
-
-template <bool kHasAlpha, bool kBlend>
-SpanFill FillFor(Tint tint) {
-  switch (tint) {
-    case Tint::None: return FillSpan<kHasAlpha, kBlend, Tint::None>;
-    case Tint::Uniform: return FillSpan<kHasAlpha, kBlend, Tint::Uniform>;
-    case Tint::PerVertex: break;
-  }
-  return FillSpan<kHasAlpha, kBlend, Tint::PerVertex>;
+template <bool kHasAlpha, bool kBlend, Tint kTint>
+void FillSpan(uint32_t* out, int count, const SourceTexels& texels, const SpanState& state) {
+  SpanWalk walk(texels, state);
+  PlainPixels<kHasAlpha, kBlend, kTint>(out, count, walk, state.tint);
 }
 
-SpanFill FillFor(bool hasAlpha, bool blend, Tint tint) {
-  if (hasAlpha) return blend ? FillFor<true, true>(tint) : FillFor<true, false>(tint);
-  return blend ? FillFor<false, true>(tint) : FillFor<false, false>(tint);
+#if STORYPICK_SSE2
+
+__m128i Load(const uint32_t* pixels) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)); }
+// Four values gathered in registers: stored one by one and loaded as one, they would wait for
+// the stores.
+__m128i Gather(const uint32_t (&four)[4]) {
+  return _mm_set_epi32(static_cast<int>(four[3]), static_cast<int>(four[2]), static_cast<int>(four[1]),
+                       static_cast<int>(four[0]));
+}
+void Store(uint32_t* pixels, __m128i four) { _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), four); }
+
+// Four texels (and per-vertex tints) blended onto four pixels as PlainPixels blends each;
+// `keep` clears a plain framebuffer's top byte.
+template <bool kHasAlpha, Tint kTint>
+void BlendFour(uint32_t* out, const uint32_t (&texel)[4], const uint32_t (&tint)[4], __m128i uniform, __m128i keep) {
+  // A part's clear margins and opaque insides come in runs: four clear texels leave the pixels
+  // (a plain framebuffer's top byte cleared), four opaque untinted ones replace them.
+  if (((texel[0] | texel[1] | texel[2] | texel[3]) >> 24) == 0) {
+    if constexpr (!kHasAlpha) Store(out, _mm_and_si128(Load(out), keep));
+    return;
+  }
+  const __m128i texels = Gather(texel);
+  if (kTint == Tint::None && ((texel[0] & texel[1] & texel[2] & texel[3]) >> 24) == 255) {
+    Store(out, _mm_and_si128(texels, keep));
+    return;
+  }
+  const __m128i under = Load(out);
+  __m128i pixels;
+  if constexpr (kTint == Tint::None) {
+    pixels = PixelLanes::BlendFour(texels, under);
+  } else if constexpr (kTint == Tint::Uniform) {
+    pixels = PixelLanes::TintBlendFour(texels, under, uniform, uniform);
+  } else {
+    const __m128i tints = Gather(tint), zero = _mm_setzero_si128();
+    pixels = PixelLanes::TintBlendFour(texels, under, _mm_unpacklo_epi8(tints, zero), _mm_unpackhi_epi8(tints, zero));
+  }
+  Store(out, _mm_and_si128(pixels, keep));
+}
+
+// Four pixels at a time, as long as four are left, the texels (and tints) fetched and stepped
+// one by one, in order; returns how many pixels.
+template <bool kHasAlpha, Tint kTint>
+int BlendFours(uint32_t* out, int count, SpanWalk& walk, const uint32_t (&uniformTint)[4]) {
+  const __m128i keep = _mm_set1_epi32(kHasAlpha ? -1 : 0x00FFFFFF);
+  const __m128i uniform =
+      _mm_set_epi16(static_cast<short>(uniformTint[3]), static_cast<short>(uniformTint[0]),
+                    static_cast<short>(uniformTint[1]), static_cast<short>(uniformTint[2]),
+                    static_cast<short>(uniformTint[3]), static_cast<short>(uniformTint[0]),
+                    static_cast<short>(uniformTint[1]), static_cast<short>(uniformTint[2]));
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    uint32_t texel[4], tint[4] = {};
+    for (uint32_t& one : texel) one = walk.NextTexel();
+    if constexpr (kTint == Tint::PerVertex)
+      for (uint32_t& one : tint) one = walk.NextTint();
+    BlendFour<kHasAlpha, kTint>(out + i, texel, tint, uniform, keep);
+  }
+  return i;
+}
+
+template <bool kHasAlpha, Tint kTint>
+void BlendSpanInFours(uint32_t* out, int count, const SourceTexels& texels, const SpanState& state) {
+  SpanWalk walk(texels, state);
+  const int done = BlendFours<kHasAlpha, kTint>(out, count, walk, state.tint);
+  PlainPixels<kHasAlpha, true, kTint>(out + done, count - done, walk, state.tint);
+}
+
+#endif
+
+using SpanFill = void (*)(uint32_t*, int, const SourceTexels&, const SpanState&);
+
+// The span filler: blended spans four pixels at a time where the vector loops may run.
+template <bool kHasAlpha, bool kBlend, Tint kTint>
+SpanFill FillFor([[maybe_unused]] bool vectorLoops) {
+#if STORYPICK_SSE2
+  if constexpr (kBlend)
+    if (vectorLoops) return BlendSpanInFours<kHasAlpha, kTint>;
+#endif
+  return FillSpan<kHasAlpha, kBlend, kTint>;
+}
+
+template <bool kHasAlpha, bool kBlend>
+SpanFill FillFor(Tint tint, bool vectorLoops) {
+  switch (tint) {
+    case Tint::None: return FillFor<kHasAlpha, kBlend, Tint::None>(vectorLoops);
+    case Tint::Uniform: return FillFor<kHasAlpha, kBlend, Tint::Uniform>(vectorLoops);
+    case Tint::PerVertex: break;
+  }
+  return FillFor<kHasAlpha, kBlend, Tint::PerVertex>(vectorLoops);
+}
+
+SpanFill FillFor(bool hasAlpha, bool blend, Tint tint, bool vectorLoops) {
+  if (hasAlpha) return blend ? FillFor<true, true>(tint, vectorLoops) : FillFor<true, false>(tint, vectorLoops);
+  return blend ? FillFor<false, true>(tint, vectorLoops) : FillFor<false, false>(tint, vectorLoops);
 }
 
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -164,9 +278,6 @@ void StartChannels(const SDL_Color (&color)[3], const int64_t (&w)[3], const int
     channel[c] = ExactStep(w[0] * c0 + w[1] * c1 + w[2] * c2, stepX[0] * c0 + stepX[1] * c1 + stepX[2] * c2, area);
   }
 }
-
-// A colour as SDL writes it into its ARGB8888 scratch surface.
-uint32_t Argb(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return (a << 24) | (r << 16) | (g << 8) | b; }
 
 // What an untextured triangle leaves on a pixel where it has `color`: unblended, the colour as
 // the target holds it (an RGB888 target has no alpha byte); blended, the scratch pixel blitted on.
@@ -285,6 +396,8 @@ bool InSdlsOrder(const std::vector<SDL_Vertex>& vertices, const std::vector<int>
 }
 
 }  // namespace
+
+SoftwareTriangles::SoftwareTriangles(bool vectorLoops) : vectorLoops_(vectorLoops && STORYPICK_SSE2) {}
 
 bool SoftwareTriangles::Draw(const TargetPixels& target, const SourceTexels& texels,
                              const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
@@ -421,7 +534,7 @@ std::pair<int64_t, int64_t> SoftwareTriangles::Span(const Triangle& tri, int y, 
 void SoftwareTriangles::Texture(const TargetPixels& target, const SourceTexels& texels, const Triangle& tri,
                                 SDL_BlendMode blend) const {
   const Tint tint = !tri.uniform ? Tint::PerVertex : IsWhite(tri.color[0]) ? Tint::None : Tint::Uniform;
-  const SpanFill fill = FillFor(target.hasAlpha, blend == SDL_BLENDMODE_BLEND, tint);
+  const SpanFill fill = FillFor(target.hasAlpha, blend == SDL_BLENDMODE_BLEND, tint, vectorLoops_);
   SpanState state{};
   for (int c = 0; c < 4; ++c) state.tint[c] = Channel(tri.color[0], c);
   // A texel coordinate is the corners' coordinates weighted by the edge functions, over the area.

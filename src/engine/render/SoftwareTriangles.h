@@ -18,7 +18,8 @@ namespace engine {
 // surface the size of its whole box; here the span of a row inside the triangle comes from the
 // edge functions once, the texel and the colour are stepped along it by exact integer division
 // steps (quotient and remainder), and each covered pixel is blended as SDL's blit of the scratch
-// would blend it (the rest of the box is clear there, which the blit leaves alone).
+// would blend it (the rest of the box is clear there, which the blit leaves alone); a textured
+// span is blended four pixels at a time where the processor has SSE2.
 //
 // The rules kept from SDL: positions are cut to whole pixels (toward zero) and texture
 // coordinates to whole texels; a pixel is inside when its centre is, with the top-left rule for
@@ -30,6 +31,9 @@ namespace engine {
 // SDL's own arithmetic is left to SDL too.
 class SoftwareTriangles {
  public:
+  // `vectorLoops` false: the plain loops only, as machines without SSE2 run them.
+  explicit SoftwareTriangles(bool vectorLoops = true);
+
   // Draws the textured triangles (every three indices) with the blend (none or blend); false,
   // having drawn nothing, when the mesh is to go to SDL.
   bool Draw(const TargetPixels& target, const SourceTexels& texels, const std::vector<SDL_Vertex>& vertices,
@@ -66,6 +70,7 @@ class SoftwareTriangles {
   static void Paint(const TargetPixels& target, const Triangle& triangle, SDL_BlendMode blend);
   static void PaintRect(const TargetPixels& target, const Triangle& rect);
 
+  bool vectorLoops_;
   std::vector<Triangle> triangles_;  // the mesh's, set up before any is drawn
 };
 

@@ -26,6 +26,9 @@ constexpr int kHeight = 53;
 // A canvas of the tests' size.
 struct Canvas : testing_support::SoftwareCanvas {
   Canvas(Uint32 format, const std::vector<Uint32>& backdrop) : SoftwareCanvas(kWidth, kHeight, format, backdrop) {}
+  void Lay(const std::vector<Uint32>& backdrop) {
+    for (int y = 0; y < kHeight; ++y) std::copy_n(&backdrop[y * kWidth], kWidth, Row(y));
+  }
 };
 
 struct SdlMesh {
@@ -118,13 +121,23 @@ class MeshMaker : public testing_support::RandomPicks {
   float uMax_ = 1, vMax_ = 1;
 };
 
-// A texture of odd size whose texels all differ: opaque, or with holes and partial alpha.
-SDL_Surface* Picture(MeshMaker& maker, int width, int height, bool opaque) {
+// How a test texture's alpha goes: opaque; clear, opaque or partial texel by texel; or so in
+// runs along the rows, as a part's clear margins and opaque insides come, which the blend
+// spares in groups of four.
+enum class Alpha { Opaque, Holed, InRuns };
+
+const char* Describe(Alpha alpha) {
+  return alpha == Alpha::Opaque ? "opaque" : alpha == Alpha::Holed ? "holed" : "alpha in runs";
+}
+
+// A texture of odd size whose colours all differ.
+SDL_Surface* Picture(MeshMaker& maker, int width, int height, Alpha kind) {
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  int hole = 0, run = 0;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const int hole = maker.Whole(0, 9);
-      const Uint8 alpha = opaque || hole > 5 ? 255 : hole < 2 ? 0 : maker.Byte();
+      if (kind != Alpha::InRuns || --run <= 0) hole = maker.Whole(0, 9), run = maker.Whole(1, 12);
+      const Uint8 alpha = kind == Alpha::Opaque || hole > 5 ? 255 : hole < 2 ? 0 : maker.Byte();
       reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch)[x] =
           SDL_MapRGBA(picture->format, maker.Byte(), maker.Byte(), maker.Byte(), alpha);
     }
@@ -153,17 +166,20 @@ bool DrawOurs(Canvas& canvas, SoftwareTriangles& triangles, SDL_Surface* picture
 
 // Hundreds of random meshes drawn one over another by SDL on one target and by us on another:
 // every pixel must match after every mesh.
-void CheckSamePixels(Uint32 format, unsigned seed) {
+void CheckSamePixels(Uint32 format, bool vectorLoops, unsigned seed) {
   MeshMaker maker(seed);
   std::vector<Uint32> backdrop(kWidth * kHeight);
   for (Uint32& pixel : backdrop) pixel = static_cast<Uint32>(maker.Whole(0, 0x7FFFFFFF)) * 2 + maker.Whole(0, 1);
   Canvas sdl(format, backdrop), ours(format, backdrop);
-  SoftwareTriangles triangles;
+  SoftwareTriangles triangles(vectorLoops);
   const int sizes[][2] = {{13, 7}, {1, 1}, {64, 64}, {37, 90}, {5, 200}};
   int oursDrawn = 0, meshes = 0;
   for (const auto& size : sizes)
-    for (bool opaque : {true, false}) {
-      SDL_Surface* picture = Picture(maker, size[0], size[1], opaque);
+    for (const Alpha alpha : {Alpha::Opaque, Alpha::Holed, Alpha::InRuns}) {
+      // The backdrop again: a plain framebuffer's top byte tells of a fault only until drawing
+      // covers the pixel.
+      for (Canvas* canvas : {&sdl, &ours}) canvas->Lay(backdrop);
+      SDL_Surface* picture = Picture(maker, size[0], size[1], alpha);
       SDL_Texture* onSdl = SDL_CreateTextureFromSurface(sdl.renderer, picture);
       SDL_Texture* onOurs = SDL_CreateTextureFromSurface(ours.renderer, picture);
       for (int i = 0; i < 60; ++i, ++meshes) {
@@ -178,7 +194,7 @@ void CheckSamePixels(Uint32 format, unsigned seed) {
         oursDrawn += DrawOurs(ours, triangles, picture, onOurs, mesh, blend, clip);
         const std::string differences = Differences(sdl, ours);
         ASSERT_EQ(differences, "") << "mesh " << meshes << " (texture " << size[0] << "x" << size[1]
-                                   << (opaque ? " opaque" : " holed") << ", blend " << blend << ")";
+                                   << " " << Describe(alpha) << ", blend " << blend << ")";
       }
       SDL_DestroyTexture(onSdl);
       SDL_DestroyTexture(onOurs);
@@ -189,11 +205,19 @@ void CheckSamePixels(Uint32 format, unsigned seed) {
 }
 
 TEST(SoftwareTriangles, DrawsSdlsPixelsOnTheHeadlessTarget) {
-  for (unsigned seed : {1u, 2u, 3u}) CheckSamePixels(SDL_PIXELFORMAT_ARGB8888, seed);
+  for (const bool vectorLoops : {true, false})
+    for (unsigned seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(std::string(vectorLoops ? "vector" : "plain") + " loops, seed " + std::to_string(seed));
+      CheckSamePixels(SDL_PIXELFORMAT_ARGB8888, vectorLoops, seed);
+    }
 }
 
 TEST(SoftwareTriangles, DrawsSdlsPixelsOnThePlainFramebuffer) {
-  for (unsigned seed : {4u, 5u, 6u}) CheckSamePixels(SDL_PIXELFORMAT_RGB888, seed);
+  for (const bool vectorLoops : {true, false})
+    for (unsigned seed : {4u, 5u, 6u}) {
+      SCOPED_TRACE(std::string(vectorLoops ? "vector" : "plain") + " loops, seed " + std::to_string(seed));
+      CheckSamePixels(SDL_PIXELFORMAT_RGB888, vectorLoops, seed);
+    }
 }
 
 Mesh ToMesh(const SdlMesh& triangles) {
@@ -214,8 +238,8 @@ TEST(SoftwareTriangles, HeadlessRendererDrawsAsThroughSdl) {
   sdl->SetSize(kWidth, kHeight);
   MeshMaker maker(7);
   std::vector<std::unique_ptr<Texture>> oursTextures, sdlTextures;
-  for (bool opaque : {true, false}) {
-    SDL_Surface* picture = Picture(maker, 41, 23, opaque);
+  for (const Alpha alpha : {Alpha::Opaque, Alpha::Holed}) {
+    SDL_Surface* picture = Picture(maker, 41, 23, alpha);
     oursTextures.push_back(ours->CreateTexture(picture));
     sdlTextures.push_back(sdl->CreateTexture(picture));
     SDL_FreeSurface(picture);
@@ -246,7 +270,7 @@ TEST(SoftwareTriangles, HeadlessRendererReturnsToItsFirstSize) {
   std::unique_ptr<Renderer> renderer = Renderer::CreateHeadless(kWidth, kHeight);
   renderer->SetSize(30, 20);
   MeshMaker maker(8);
-  SDL_Surface* picture = Picture(maker, 9, 9, true);
+  SDL_Surface* picture = Picture(maker, 9, 9, Alpha::Opaque);
   std::unique_ptr<Texture> texture = renderer->CreateTexture(picture);
   SDL_FreeSurface(picture);
   renderer->Clear(Color::White());
