@@ -462,14 +462,6 @@ void Renderer::FillPixels(const SDL_Rect& pixels, SDL_Color color, SDL_BlendMode
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::Draw(const DrawList::Step& step) {
-  switch (step.kind) {
-    case DrawList::Kind::Clear: ClearNow(step.color); break;
-    case DrawList::Kind::Clip: SetClipNow(step.clip); break;
-    case DrawList::Kind::Mesh: DrawMeshNow(step.mesh, step.texture); break;
-  }
-}
-
 void Renderer::ClearNow(Color color) {
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

@@ -156,7 +156,6 @@ class Renderer {
   // True when the copy was made (or there was nothing to copy); false when it is SDL's to make.
   bool CopyOurselves(const Texture& texture, const SDL_Rect& source, const SDL_FRect& destination, SDL_Color tint,
                      SDL_BlendMode blend);
-  void Draw(const DrawList::Step& step);
   bool DrawRecorded(bool mustDraw);
   // The software renderer draws into memory that stays as it was drawn: the headless target, or
   // the window's plain framebuffer, which SDL copies to the screen whole at each present.
