@@ -23,8 +23,6 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 
 SDL_Color ToSdl(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
-bool IsWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
-
 // A mesh that is one axis-aligned rectangle of one colour: where it goes and the texture
 // coordinates at its left, top, right and bottom edges.
 struct TexturedRect {

@@ -13,8 +13,6 @@ namespace {
 // numbers an int holds.
 constexpr float kPositionLimit = 1 << 30;
 
-bool IsWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
-
 void BlendRowPlain(uint32_t* out, const uint32_t* in, int count) {
   for (int i = 0; i < count; ++i) out[i] = SoftwareCopy::BlendUntinted(in[i], out[i]);
 }

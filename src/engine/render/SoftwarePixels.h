@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include <cstdint>
@@ -22,5 +23,8 @@ struct SourceTexels {
   int pitch = 0;  // bytes a row
   int width = 0, height = 0;
 };
+
+// Whether a tint (or a vertex's colour) leaves the texels as they are.
+inline bool IsWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
 }  // namespace engine

@@ -252,8 +252,6 @@ SpanFill FillFor(bool hasAlpha, bool blend, Tint tint, bool vectorLoops) {
 
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-bool IsWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
-
 Uint8 Channel(const SDL_Color& c, int i) { return i == 0 ? c.r : i == 1 ? c.g : i == 2 ? c.b : c.a; }
 
 // The largest texel coordinate of a triangle moves one in, as SDL reads up to it inclusive.

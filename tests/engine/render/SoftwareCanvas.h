@@ -28,6 +28,12 @@ struct SoftwareCanvas {
   Uint32* Row(int y) const { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch); }
 };
 
+// A mesh as SDL's geometry takes it, drawn both through SDL and through our own filler.
+struct SdlMesh {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
 // Empty when the two canvases hold the same pixels; else how many differ, and the first three.
 inline std::string Differences(const SoftwareCanvas& sdl, const SoftwareCanvas& ours) {
   std::string found;

@@ -17,6 +17,7 @@
 
 using namespace engine;
 using testing_support::Differences;
+using testing_support::SdlMesh;
 
 namespace {
 
@@ -29,11 +30,6 @@ struct Canvas : testing_support::SoftwareCanvas {
   void Lay(const std::vector<Uint32>& backdrop) {
     for (int y = 0; y < kHeight; ++y) std::copy_n(&backdrop[y * kWidth], kWidth, Row(y));
   }
-};
-
-struct SdlMesh {
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
 };
 
 // Random meshes of the kinds the game draws, and the awkward ones around them.

@@ -23,10 +23,8 @@ namespace {
 constexpr int kWidth = 71;
 constexpr int kHeight = 49;
 
-struct Shape {
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-};
+// An untextured mesh, as a shape makes one.
+using Shape = testing_support::SdlMesh;
 
 // Random untextured meshes of the kinds shapes make (fans, thin outlines, rectangles SDL fills
 // as one, triangulated polygons), with the awkward cases around them.
