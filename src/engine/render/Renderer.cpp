@@ -191,7 +191,8 @@ bool WithTexels(const Texture& texture, Draw&& draw) {
   void* texels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture.sdl(), nullptr, &texels, &pitch) != 0) return false;
-  const bool drawn = draw(SourceTexels{static_cast<const uint32_t*>(texels), pitch, texture.width(), texture.height()});
+  const bool drawn = draw(SourceTexels{static_cast<const uint32_t*>(texels), pitch, texture.width(), texture.height(),
+                                       &texture.alphaChunks()});
   SDL_UnlockTexture(texture.sdl());
   return drawn;
 }
@@ -621,7 +622,9 @@ std::unique_ptr<Texture> Renderer::CreateTexture(const SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_, OpaqueTexelsOf(*surface));
+  return std::make_unique<Texture>(
+      texture, surface->w, surface->h, alive_, OpaqueTexelsOf(*surface),
+      AlphaChunks::Of(static_cast<const uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h));
 }
 
 Vector2 Renderer::DrawnPixels(const Sprite& sprite, const Affine2D& objectToTarget) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/render/PixelLanes.h"
 
@@ -12,6 +13,8 @@ namespace {
 // Destinations farther out than this are left to SDL: its float-to-int cut is only defined for
 // numbers an int holds.
 constexpr float kPositionLimit = 1 << 30;
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 void BlendRowPlain(uint32_t* out, const uint32_t* in, int count) {
   for (int i = 0; i < count; ++i) out[i] = SoftwareCopy::BlendUntinted(in[i], out[i]);
@@ -165,6 +168,22 @@ void SoftwareCopy::BlendRow(uint32_t* out, const uint32_t* in, int count, SDL_Co
     TintRowPlain<false>(out + done, in + done, count - done, tint);
 }
 
+// An untinted copy leaves the pixels under clear texels as they are and puts opaque texels in
+// whole, so the row's runs of clear chunks are passed over and its opaque ones copied.
+void SoftwareCopy::BlendRowByChunks(uint32_t* out, const uint32_t* in, const AlphaChunks& chunks, int x, int y,
+                                    int count, bool hasAlpha) const {
+  const int end = x + count;
+  for (int at = x; at < end;) {
+    const int next = chunks.RunEnd(at, y, end);
+    switch (chunks.KindAt(at, y)) {
+      case AlphaChunks::Kind::Clear: break;
+      case AlphaChunks::Kind::Opaque: std::memcpy(out + (at - x), in + (at - x), sizeof(uint32_t) * (next - at)); break;
+      case AlphaChunks::Kind::Mixed: BlendRow(out + (at - x), in + (at - x), next - at, kWhite, hasAlpha); break;
+    }
+    at = next;
+  }
+}
+
 void SoftwareCopy::Blend(const TargetPixels& target, const SourceTexels& texels, const Placement& placement,
                          SDL_Color tint) const {
   SDL_Rect from = placement.source;
@@ -172,6 +191,7 @@ void SoftwareCopy::Blend(const TargetPixels& target, const SourceTexels& texels,
   ClipSpan(target.clip.x, target.clip.w, at.x, from.x, from.w);
   ClipSpan(target.clip.y, target.clip.h, at.y, from.y, from.h);
   if (from.w <= 0 || from.h <= 0) return;
+  const AlphaChunks* chunks = IsWhite(tint) && texels.chunks && texels.chunks->known() ? texels.chunks : nullptr;
   for (int y = 0; y < from.h; ++y) {
     const uint32_t* in = RowOf(texels.pixels, texels.pitch, from.y + y) + from.x;
     uint32_t* out = RowOf(target.pixels, target.pitch, at.y + y) + at.x;
@@ -179,7 +199,10 @@ void SoftwareCopy::Blend(const TargetPixels& target, const SourceTexels& texels,
     if (y + kPrefetchAhead < from.h)
       PrefetchRow(RowOf(in, texels.pitch, kPrefetchAhead), RowOf(out, target.pitch, kPrefetchAhead), from.w);
 #endif
-    BlendRow(out, in, from.w, tint, target.hasAlpha);
+    if (chunks)
+      BlendRowByChunks(out, in, *chunks, from.x, from.y + y, from.w, target.hasAlpha);
+    else
+      BlendRow(out, in, from.w, tint, target.hasAlpha);
   }
 }
 

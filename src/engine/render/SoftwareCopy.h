@@ -61,6 +61,9 @@ class SoftwareCopy {
   }
 
   void BlendRow(uint32_t* out, const uint32_t* in, int count, SDL_Color tint, bool hasAlpha) const;
+  // The untinted blend of `count` texels from texel x of row y, by their chunks' runs.
+  void BlendRowByChunks(uint32_t* out, const uint32_t* in, const AlphaChunks& chunks, int x, int y, int count,
+                        bool hasAlpha) const;
 
   bool vectorLoops_;
 };

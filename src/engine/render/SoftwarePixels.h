@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/render/AlphaChunks.h"
+
 namespace engine {
 
 // Pixels our own drawing writes into for SDL's software renderer: the rows of an ARGB8888
@@ -22,6 +24,7 @@ struct SourceTexels {
   const uint32_t* pixels = nullptr;
   int pitch = 0;  // bytes a row
   int width = 0, height = 0;
+  const AlphaChunks* chunks = nullptr;  // none: read every texel
 };
 
 // Whether a tint (or a vertex's colour) leaves the texels as they are.

@@ -69,7 +69,7 @@ void SoftwareStretch::DrawTile(SDL_Renderer* renderer, const SDL_Rect* clip, con
   const SDL_Point size{tile.w, tile.h};
   const Texture* stretched = tiles_.Find(texture, part, size, [&] { return Keep(renderer, texture, part, size); });
   if (!stretched) {
-    if (!MakeScratch(renderer) || !StretchInto(texture, part, size, *scratch_)) return;
+    if (!MakeScratch(renderer) || !StretchInto(texture, part, size, scratch_->sdl(), nullptr)) return;
     stretched = scratch_.get();
   }
   const SDL_Rect from{0, 0, tile.w, tile.h};
@@ -91,30 +91,34 @@ std::unique_ptr<Texture> SoftwareStretch::Keep(SDL_Renderer* renderer, const Tex
   SDL_Texture* made =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
   if (!made) return nullptr;
+  AlphaChunks chunks;
+  if (!StretchInto(texture, part, size, made, &chunks)) {
+    SDL_DestroyTexture(made);
+    return nullptr;
+  }
   const SDL_Rect opaqueTexels = texture.opaque() ? SDL_Rect{0, 0, size.x, size.y} : SDL_Rect{0, 0, 0, 0};
-  auto kept = std::make_unique<Texture>(made, size.x, size.y, rendererAlive_, opaqueTexels);
-  if (!StretchInto(texture, part, size, *kept)) return nullptr;
-  return kept;
+  return std::make_unique<Texture>(made, size.x, size.y, rendererAlive_, opaqueTexels, std::move(chunks));
 }
 
 // Stretches the texels `part` over the top-left `size` texels of the streaming texture `into`,
 // keeping their colours and alphas, with the linear stretch the renderer itself runs for a
 // scaled copy without blending; straight from texels to texels, where the renderer would draw
 // into a target and have them read back. Locking `into` runs the copies queued from it before.
-bool SoftwareStretch::StretchInto(const Texture& texture, const SDL_Rect& part, SDL_Point size, const Texture& into) {
+// `chunks`, unless null, is given the stretched texels' runs.
+bool SoftwareStretch::StretchInto(const Texture& texture, const SDL_Rect& part, SDL_Point size, SDL_Texture* into,
+                                  AlphaChunks* chunks) {
   void* from = nullptr;
   void* to = nullptr;
   int fromPitch = 0, toPitch = 0;
   if (SDL_LockTexture(texture.sdl(), nullptr, &from, &fromPitch) != 0) return false;
   bool stretched = false;
-  if (SDL_LockTexture(into.sdl(), nullptr, &to, &toPitch) == 0) {
+  if (SDL_LockTexture(into, nullptr, &to, &toPitch) == 0) {
     SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(from, texture.width(), texture.height(), 32, fromPitch,
                                                          SDL_PIXELFORMAT_ARGB8888));
-    SurfacePtr stretch(
-        SDL_CreateRGBSurfaceWithFormatFrom(to, into.width(), into.height(), 32, toPitch, SDL_PIXELFORMAT_ARGB8888));
-    const SDL_Rect whole{0, 0, size.x, size.y};
-    stretched = source && stretch && SDL_SoftStretchLinear(source.get(), &part, stretch.get(), &whole) == 0;
-    SDL_UnlockTexture(into.sdl());
+    SurfacePtr stretch(SDL_CreateRGBSurfaceWithFormatFrom(to, size.x, size.y, 32, toPitch, SDL_PIXELFORMAT_ARGB8888));
+    stretched = source && stretch && SDL_SoftStretchLinear(source.get(), &part, stretch.get(), nullptr) == 0;
+    if (stretched && chunks) *chunks = AlphaChunks::Of(static_cast<const uint32_t*>(to), toPitch, size.x, size.y);
+    SDL_UnlockTexture(into);
   }
   SDL_UnlockTexture(texture.sdl());
   return stretched;

@@ -52,7 +52,8 @@ class SoftwareStretch {
   void DrawTile(SDL_Renderer* renderer, const SDL_Rect* clip, const Texture& texture, const SDL_Rect& part,
                 const SDL_Rect& tile, SDL_Color tint);
   std::unique_ptr<Texture> Keep(SDL_Renderer* renderer, const Texture& texture, const SDL_Rect& part, SDL_Point size);
-  static bool StretchInto(const Texture& texture, const SDL_Rect& part, SDL_Point size, const Texture& into);
+  static bool StretchInto(const Texture& texture, const SDL_Rect& part, SDL_Point size, SDL_Texture* into,
+                          AlphaChunks* chunks);
   bool MakeScratch(SDL_Renderer* renderer);
 
   std::weak_ptr<const bool> rendererAlive_;

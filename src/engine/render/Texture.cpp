@@ -2,16 +2,19 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace engine {
 
 Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive,
-                 SDL_Rect opaqueTexels)
+                 SDL_Rect opaqueTexels, AlphaChunks alphaChunks)
     : texture_(texture),
       width_(width),
       height_(height),
       rendererAlive_(std::move(rendererAlive)),
       serial_(++lastSerial_),
-      opaqueTexels_(opaqueTexels) {
+      opaqueTexels_(opaqueTexels),
+      alphaChunks_(std::move(alphaChunks)) {
   ++liveCount_;
   liveBytes_ += Bytes();
 }

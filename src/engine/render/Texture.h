@@ -8,6 +8,8 @@
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
+#include "engine/render/AlphaChunks.h"
+
 struct SDL_Texture;
 
 namespace engine {
@@ -20,9 +22,10 @@ class Texture {
   // `opaqueTexels`: a rectangle of texels all at full alpha, as large as one was found. All of
   // the texture: it is opaque, and an untinted copy may replace what is under it instead of
   // blending with it (the software renderer's copy is then a memory copy). A part: the ground
-  // of a strip, the middle of a panel, which an untinted copy surely covers.
+  // of a strip, the middle of a panel, which an untinted copy surely covers. `alphaChunks`: the
+  // texels' runs of clear and opaque chunks, for the software renderer's copies.
   Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive,
-          SDL_Rect opaqueTexels = {0, 0, 0, 0});
+          SDL_Rect opaqueTexels = {0, 0, 0, 0}, AlphaChunks alphaChunks = {});
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -34,6 +37,7 @@ class Texture {
   uint64_t serial() const { return serial_; }
   bool opaque() const;
   const SDL_Rect& opaqueTexels() const { return opaqueTexels_; }
+  const AlphaChunks& alphaChunks() const { return alphaChunks_; }
   // The blend mode a copy tinted so needs: none for an opaque texture drawn untinted.
   SDL_BlendMode BlendFor(SDL_Color tint) const;
 
@@ -50,6 +54,7 @@ class Texture {
   std::weak_ptr<const bool> rendererAlive_;
   uint64_t serial_;
   SDL_Rect opaqueTexels_;
+  AlphaChunks alphaChunks_;
   static inline uint64_t lastSerial_ = 0;
   static inline int liveCount_ = 0;
   static inline size_t liveBytes_ = 0;

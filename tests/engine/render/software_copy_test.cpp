@@ -104,6 +104,19 @@ SDL_Surface* Picture(CopyMaker& maker, int width, int height, bool opaque = fals
   return picture;
 }
 
+// Texels whose alphas come in runs of up to 40, each all 0, all 255 or any: whole chunks of
+// every kind, and chunks that one texel of another alpha makes mixed.
+SDL_Surface* PictureInRuns(CopyMaker& maker, int width, int height) {
+  SDL_Surface* picture = Picture(maker, width, height);
+  Uint32* texels = static_cast<Uint32*>(picture->pixels);
+  int left = 0, kind = 0;
+  for (int i = 0; i < width * height; ++i, --left) {
+    if (left == 0) left = maker.Whole(1, 40), kind = maker.Whole(0, 2);
+    if (kind < 2) texels[i] = (texels[i] & 0x00FFFFFF) | (kind == 0 ? 0 : 0xFF000000);
+  }
+  return picture;
+}
+
 void SetClip(SDL_Renderer* renderer, const std::optional<SDL_Rect>& clip) {
   SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
 }
@@ -117,8 +130,8 @@ void CopyBySdl(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
 }
 
 // Our copy, or SDL's where ours declines, as the Renderer does.
-bool CopyOurs(Canvas& canvas, const SoftwareCopy& copies, SDL_Surface* picture, SDL_Texture* texture,
-              const Copy& copy) {
+bool CopyOurs(Canvas& canvas, const SoftwareCopy& copies, SDL_Surface* picture, const AlphaChunks* chunks,
+              SDL_Texture* texture, const Copy& copy) {
   const std::optional<SoftwareCopy::Placement> placement =
       SoftwareCopy::Place(copy.source, {picture->w, picture->h}, copy.destination, {kWidth, kHeight});
   if (!placement) {
@@ -128,7 +141,8 @@ bool CopyOurs(Canvas& canvas, const SoftwareCopy& copies, SDL_Surface* picture, 
   TargetPixels pixels{static_cast<uint32_t*>(canvas.surface->pixels), canvas.surface->pitch,
                       canvas.surface->format->Amask != 0, {0, 0, kWidth, kHeight}};
   if (copy.clip && !SDL_IntersectRect(&*copy.clip, &pixels.clip, &pixels.clip)) pixels.clip = {0, 0, 0, 0};
-  const SourceTexels texels{static_cast<const uint32_t*>(picture->pixels), picture->pitch, picture->w, picture->h};
+  const SourceTexels texels{static_cast<const uint32_t*>(picture->pixels), picture->pitch, picture->w, picture->h,
+                            chunks};
   copies.Blend(pixels, texels, *placement, copy.tint);
   return true;
 }
@@ -146,8 +160,9 @@ std::string Describe(const Copy& copy) {
 }
 
 // Hundreds of random copies blended one over another by SDL on one target and by us on
-// another: every pixel, the alpha or top byte too, must match after every copy.
-void CheckSamePixels(Uint32 format, bool vectorLoops, unsigned seed) {
+// another: every pixel, the alpha or top byte too, must match after every copy. `inRuns`: of
+// pictures whose alphas come in runs, copied by their chunks.
+void CheckSamePixels(Uint32 format, bool vectorLoops, unsigned seed, bool inRuns) {
   CopyMaker maker(seed);
   std::vector<Uint32> backdrop(kWidth * kHeight);
   for (Uint32& pixel : backdrop) pixel = static_cast<Uint32>(maker.Whole(0, 0x7FFFFFFF)) * 2 + maker.Whole(0, 1);
@@ -157,7 +172,10 @@ void CheckSamePixels(Uint32 format, bool vectorLoops, unsigned seed) {
   const int sizes[][2] = {{1, 1}, {1, 9}, {23, 1}, {13, 7}, {64, 64}, {37, 50}, {6, 200}, {90, 3}};
   int oursDrawn = 0, copiesMade = 0;
   for (const auto& size : sizes) {
-    SDL_Surface* picture = Picture(maker, size[0], size[1]);
+    SDL_Surface* picture = inRuns ? PictureInRuns(maker, size[0], size[1]) : Picture(maker, size[0], size[1]);
+    const AlphaChunks chunks =
+        inRuns ? AlphaChunks::Of(static_cast<const uint32_t*>(picture->pixels), picture->pitch, picture->w, picture->h)
+               : AlphaChunks();
     SDL_Texture* onSdl = SDL_CreateTextureFromSurface(sdl.renderer, picture);
     SDL_Texture* onOurs = SDL_CreateTextureFromSurface(ours.renderer, picture);
     SDL_SetTextureBlendMode(onSdl, SDL_BLENDMODE_BLEND);
@@ -165,7 +183,7 @@ void CheckSamePixels(Uint32 format, bool vectorLoops, unsigned seed) {
     for (int i = 0; i < 80; ++i, ++copiesMade) {
       const Copy copy = maker.Make(size[0], size[1]);
       CopyBySdl(sdl.renderer, onSdl, copy);
-      oursDrawn += CopyOurs(ours, copies, picture, onOurs, copy);
+      oursDrawn += CopyOurs(ours, copies, picture, inRuns ? &chunks : nullptr, onOurs, copy);
       const std::string differences = Differences(sdl, ours);
       ASSERT_EQ(differences, "") << "copy " << copiesMade << " (" << Describe(copy) << ") of a " << size[0] << "x"
                                  << size[1] << " texture";
@@ -182,11 +200,12 @@ void CheckSamePixels(Uint32 format, bool vectorLoops, unsigned seed) {
 TEST(SoftwareCopy, BlendsEveryPixelAsSdlDoes) {
   for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
     for (const bool vectorLoops : {true, false})
-      for (const unsigned seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + (vectorLoops ? " vector" : " plain") +
-                     " loops, seed " + std::to_string(seed));
-        CheckSamePixels(format, vectorLoops, seed);
-      }
+      for (const bool inRuns : {false, true})
+        for (const unsigned seed : {1u, 2u, 3u}) {
+          SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + (vectorLoops ? " vector" : " plain") +
+                       (inRuns ? " loops, alphas in runs" : " loops") + ", seed " + std::to_string(seed));
+          CheckSamePixels(format, vectorLoops, seed, inRuns);
+        }
 }
 
 TEST(SoftwareCopy, DividesBy255ExactlyForEverySixteenBitNumber) {
@@ -235,11 +254,13 @@ TEST(SoftwareCopy, HeadlessRendererCopiesAsThroughSdl) {
   std::unique_ptr<Renderer> sdl = Renderer::CreateHeadless(1, 1);
   sdl->SetSize(kWidth, kHeight);
   CopyMaker maker(9);
-  // The last one opaque: drawn untinted, SDL copies it; tinted, we do.
-  const int sizes[][2] = {{41, 23}, {7, 3}, {300, 37}, {30, 20}};
+  // The fourth is opaque: drawn untinted, SDL copies it; tinted, we do. The fifth's alphas come
+  // in runs, so its copies and its stretched tiles' go by their chunks.
+  const int sizes[][2] = {{41, 23}, {7, 3}, {300, 37}, {30, 20}, {120, 40}};
   std::vector<std::unique_ptr<Texture>> oursTextures, sdlTextures;
   for (const auto& size : sizes) {
-    SDL_Surface* picture = Picture(maker, size[0], size[1], &size == &sizes[3]);
+    SDL_Surface* picture = &size == &sizes[4] ? PictureInRuns(maker, size[0], size[1])
+                                              : Picture(maker, size[0], size[1], &size == &sizes[3]);
     oursTextures.push_back(ours->CreateTexture(picture));
     sdlTextures.push_back(sdl->CreateTexture(picture));
     SDL_FreeSurface(picture);
@@ -256,7 +277,7 @@ TEST(SoftwareCopy, HeadlessRendererCopiesAsThroughSdl) {
     if (!drawnBefore.empty() && maker.Chance(40)) {
       drawing = drawnBefore[static_cast<size_t>(maker.Whole(0, static_cast<int>(drawnBefore.size()) - 1))];
     } else {
-      drawing.texture = static_cast<size_t>(maker.Whole(0, 3));
+      drawing.texture = static_cast<size_t>(maker.Whole(0, 4));
       drawing.mesh = PictureQuad(maker, sizes[drawing.texture][0], sizes[drawing.texture][1]);
       if (drawnBefore.size() < 8) drawnBefore.push_back(drawing);
     }
