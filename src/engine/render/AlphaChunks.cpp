@@ -21,24 +21,35 @@ AlphaChunks::Kind KindOf(const uint32_t* texels, int count) {
 AlphaChunks AlphaChunks::Of(const uint32_t* texels, int pitch, int width, int height) {
   AlphaChunks chunks;
   if (width <= 0 || height <= 0) return chunks;
-  chunks.perRow_ = (width + kChunk - 1) / kChunk;
-  chunks.kinds_.resize(static_cast<size_t>(chunks.perRow_) * static_cast<size_t>(height));
+  chunks.rowStarts_.reserve(static_cast<size_t>(height) + 1);
   for (int y = 0; y < height; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels) +
-                                                            static_cast<ptrdiff_t>(y) * pitch);
-    for (int chunk = 0; chunk < chunks.perRow_; ++chunk) {
-      const int first = chunk * kChunk;
-      chunks.kinds_[chunks.Index(chunk, y)] = KindOf(row + first, std::min(kChunk, width - first));
-    }
+    chunks.rowStarts_.push_back(static_cast<uint32_t>(chunks.runs_.size()));
+    chunks.AddRow(reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels) +
+                                                    static_cast<ptrdiff_t>(y) * pitch),
+                  width);
   }
+  chunks.rowStarts_.push_back(static_cast<uint32_t>(chunks.runs_.size()));
+  chunks.runs_.shrink_to_fit();
   return chunks;
 }
 
-int AlphaChunks::RunEnd(int x, int y, int end) const {
-  const Kind kind = KindAt(x, y);
-  int chunk = x / kChunk + 1;
-  while (chunk * kChunk < end && kinds_[Index(chunk, y)] == kind) ++chunk;
-  return std::min(end, chunk * kChunk);
+// The row's chunks, a run of one kind at a time; short clear or opaque runs join the mixed ones.
+void AlphaChunks::AddRow(const uint32_t* row, int width) {
+  for (int start = 0; start < width;) {
+    const Kind kind = KindOf(row + start, std::min(kChunk, width - start));
+    int end = std::min(width, start + kChunk);
+    while (end < width && KindOf(row + end, std::min(kChunk, width - end)) == kind) end = std::min(width, end + kChunk);
+    AddRun(end, kind != Kind::Mixed && end - start < kShortestRun * kChunk ? Kind::Mixed : kind);
+    start = end;
+  }
+}
+
+void AlphaChunks::AddRun(int end, Kind kind) {
+  const bool rowHasRuns = runs_.size() > rowStarts_.back();
+  if (rowHasRuns && runs_.back().kind == kind)
+    runs_.back().end = end;
+  else
+    runs_.push_back({end, kind});
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/SoftwareCopy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -169,13 +170,15 @@ void SoftwareCopy::BlendRow(uint32_t* out, const uint32_t* in, int count, SDL_Co
 }
 
 // An untinted copy leaves the pixels under clear texels as they are and puts opaque texels in
-// whole, so the row's runs of clear chunks are passed over and its opaque ones copied.
-void SoftwareCopy::BlendRowByChunks(uint32_t* out, const uint32_t* in, const AlphaChunks& chunks, int x, int y,
-                                    int count, bool hasAlpha) const {
+// whole, so the row's clear runs are passed over and its opaque ones copied.
+void SoftwareCopy::BlendRowByRuns(uint32_t* out, const uint32_t* in, std::span<const AlphaChunks::Run> runs, int x,
+                                  int count, bool hasAlpha) const {
   const int end = x + count;
-  for (int at = x; at < end;) {
-    const int next = chunks.RunEnd(at, y, end);
-    switch (chunks.KindAt(at, y)) {
+  auto run = runs.begin();
+  while (run->end <= x) ++run;
+  for (int at = x; at < end; ++run) {
+    const int next = std::min(end, run->end);
+    switch (run->kind) {
       case AlphaChunks::Kind::Clear: break;
       case AlphaChunks::Kind::Opaque: std::memcpy(out + (at - x), in + (at - x), sizeof(uint32_t) * (next - at)); break;
       case AlphaChunks::Kind::Mixed: BlendRow(out + (at - x), in + (at - x), next - at, kWhite, hasAlpha); break;
@@ -200,7 +203,7 @@ void SoftwareCopy::Blend(const TargetPixels& target, const SourceTexels& texels,
       PrefetchRow(RowOf(in, texels.pitch, kPrefetchAhead), RowOf(out, target.pitch, kPrefetchAhead), from.w);
 #endif
     if (chunks)
-      BlendRowByChunks(out, in, *chunks, from.x, from.y + y, from.w, target.hasAlpha);
+      BlendRowByRuns(out, in, chunks->RunsOf(from.y + y), from.x, from.w, target.hasAlpha);
     else
       BlendRow(out, in, from.w, tint, target.hasAlpha);
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/render/SoftwarePixels.h"
 
@@ -61,9 +62,9 @@ class SoftwareCopy {
   }
 
   void BlendRow(uint32_t* out, const uint32_t* in, int count, SDL_Color tint, bool hasAlpha) const;
-  // The untinted blend of `count` texels from texel x of row y, by their chunks' runs.
-  void BlendRowByChunks(uint32_t* out, const uint32_t* in, const AlphaChunks& chunks, int x, int y, int count,
-                        bool hasAlpha) const;
+  // The untinted blend of `count` texels from texel x of a row whose runs are `runs`.
+  void BlendRowByRuns(uint32_t* out, const uint32_t* in, std::span<const AlphaChunks::Run> runs, int x, int count,
+                      bool hasAlpha) const;
 
   bool vectorLoops_;
 };
