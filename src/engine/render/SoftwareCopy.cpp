@@ -15,8 +15,6 @@ namespace {
 // numbers an int holds.
 constexpr float kPositionLimit = 1 << 30;
 
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-
 void BlendRowPlain(uint32_t* out, const uint32_t* in, int count) {
   for (int i = 0; i < count; ++i) out[i] = SoftwareCopy::BlendUntinted(in[i], out[i]);
 }
@@ -38,7 +36,32 @@ void TintRowPlain(uint32_t* out, const uint32_t* in, int count, const SDL_Color&
   }
 }
 
+// Opaque texels under a tint of full alpha: the tinted colours replace the pixels (alpha 255, or
+// an RGB888 top byte 0), as the blend works out with nothing left of what was under.
+void TintOpaqueRowPlain(uint32_t* out, const uint32_t* in, int count, const SDL_Color& tint, bool hasAlpha) {
+  const uint32_t top = hasAlpha ? 0xFF000000u : 0;
+  for (int i = 0; i < count; ++i) {
+    const uint32_t texel = in[i];
+    out[i] = top | SoftwareCopy::DivideBy255(((texel >> 16) & 0xFF) * tint.r) << 16 |
+             SoftwareCopy::DivideBy255(((texel >> 8) & 0xFF) * tint.g) << 8 | SoftwareCopy::DivideBy255((texel & 0xFF) * tint.b);
+  }
+}
+
 #if STORYPICK_SSE2
+
+int TintOpaqueRowSse2(uint32_t* out, const uint32_t* in, int count, const SDL_Color& tint, bool hasAlpha) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i mod = _mm_set_epi16(255, tint.r, tint.g, tint.b, 255, tint.r, tint.g, tint.b);
+  const __m128i keep = _mm_set1_epi32(hasAlpha ? -1 : 0x00FFFFFF);
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i tinted = _mm_packus_epi16(PixelLanes::TintLanes(_mm_unpacklo_epi8(texel, zero), mod),
+                                            PixelLanes::TintLanes(_mm_unpackhi_epi8(texel, zero), mod));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(tinted, keep));
+  }
+  return i;
+}
 
 // The untinted blend of two pixels' lanes (b, g, r, a each).
 __m128i MixLanes(__m128i texel, __m128i under) {
@@ -169,19 +192,46 @@ void SoftwareCopy::BlendRow(uint32_t* out, const uint32_t* in, int count, SDL_Co
     TintRowPlain<false>(out + done, in + done, count - done, tint);
 }
 
-// An untinted copy leaves the pixels under clear texels as they are and puts opaque texels in
-// whole, so the row's clear runs are passed over and its opaque ones copied.
+// Clear texels leave the pixels as they are, but for the top byte of an RGB888 target, which a
+// tinted copy sets to 0.
+void SoftwareCopy::PassOverClear(uint32_t* out, int count, SDL_Color tint, bool hasAlpha) {
+  if (hasAlpha || IsWhite(tint)) return;
+  for (int i = 0; i < count; ++i) out[i] &= 0x00FFFFFFu;
+}
+
+// Opaque texels replace the pixels, untinted or under a tint of full alpha: copied, or tinted.
+void SoftwareCopy::PutOpaque(uint32_t* out, const uint32_t* in, int count, SDL_Color tint, bool hasAlpha) const {
+  if (IsWhite(tint)) {
+    std::memcpy(out, in, sizeof(uint32_t) * static_cast<size_t>(count));
+    return;
+  }
+  if (tint.a != 255) {
+    BlendRow(out, in, count, tint, hasAlpha);
+    return;
+  }
+#if STORYPICK_SSE2
+  const int done = vectorLoops_ ? TintOpaqueRowSse2(out, in, count, tint, hasAlpha) : 0;
+#else
+  const int done = 0;
+#endif
+  TintOpaqueRowPlain(out + done, in + done, count - done, tint, hasAlpha);
+}
+
+// A row by its runs: the clear ones need not be read, nor the opaque ones weighed against what
+// is under them.
 void SoftwareCopy::BlendRowByRuns(uint32_t* out, const uint32_t* in, std::span<const AlphaChunks::Run> runs, int x,
-                                  int count, bool hasAlpha) const {
+                                  int count, SDL_Color tint, bool hasAlpha) const {
   const int end = x + count;
   auto run = runs.begin();
   while (run->end <= x) ++run;
   for (int at = x; at < end; ++run) {
     const int next = std::min(end, run->end);
+    uint32_t* const to = out + (at - x);
+    const uint32_t* const from = in + (at - x);
     switch (run->kind) {
-      case AlphaChunks::Kind::Clear: break;
-      case AlphaChunks::Kind::Opaque: std::memcpy(out + (at - x), in + (at - x), sizeof(uint32_t) * (next - at)); break;
-      case AlphaChunks::Kind::Mixed: BlendRow(out + (at - x), in + (at - x), next - at, kWhite, hasAlpha); break;
+      case AlphaChunks::Kind::Clear: PassOverClear(to, next - at, tint, hasAlpha); break;
+      case AlphaChunks::Kind::Opaque: PutOpaque(to, from, next - at, tint, hasAlpha); break;
+      case AlphaChunks::Kind::Mixed: BlendRow(to, from, next - at, tint, hasAlpha); break;
     }
     at = next;
   }
@@ -194,7 +244,7 @@ void SoftwareCopy::Blend(const TargetPixels& target, const SourceTexels& texels,
   ClipSpan(target.clip.x, target.clip.w, at.x, from.x, from.w);
   ClipSpan(target.clip.y, target.clip.h, at.y, from.y, from.h);
   if (from.w <= 0 || from.h <= 0) return;
-  const AlphaChunks* chunks = IsWhite(tint) && texels.chunks && texels.chunks->known() ? texels.chunks : nullptr;
+  const AlphaChunks* chunks = texels.chunks && texels.chunks->known() ? texels.chunks : nullptr;
   for (int y = 0; y < from.h; ++y) {
     const uint32_t* in = RowOf(texels.pixels, texels.pitch, from.y + y) + from.x;
     uint32_t* out = RowOf(target.pixels, target.pitch, at.y + y) + at.x;
@@ -203,7 +253,7 @@ void SoftwareCopy::Blend(const TargetPixels& target, const SourceTexels& texels,
       PrefetchRow(RowOf(in, texels.pitch, kPrefetchAhead), RowOf(out, target.pitch, kPrefetchAhead), from.w);
 #endif
     if (chunks)
-      BlendRowByRuns(out, in, chunks->RunsOf(from.y + y), from.x, from.w, target.hasAlpha);
+      BlendRowByRuns(out, in, chunks->RunsOf(from.y + y), from.x, from.w, tint, target.hasAlpha);
     else
       BlendRow(out, in, from.w, tint, target.hasAlpha);
   }

@@ -62,9 +62,11 @@ class SoftwareCopy {
   }
 
   void BlendRow(uint32_t* out, const uint32_t* in, int count, SDL_Color tint, bool hasAlpha) const;
-  // The untinted blend of `count` texels from texel x of a row whose runs are `runs`.
+  // The blend of `count` texels from texel x of a row whose runs are `runs`.
   void BlendRowByRuns(uint32_t* out, const uint32_t* in, std::span<const AlphaChunks::Run> runs, int x, int count,
-                      bool hasAlpha) const;
+                      SDL_Color tint, bool hasAlpha) const;
+  static void PassOverClear(uint32_t* out, int count, SDL_Color tint, bool hasAlpha);
+  void PutOpaque(uint32_t* out, const uint32_t* in, int count, SDL_Color tint, bool hasAlpha) const;
 
   bool vectorLoops_;
 };
