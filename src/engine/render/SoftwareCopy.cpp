@@ -43,7 +43,8 @@ void TintOpaqueRowPlain(uint32_t* out, const uint32_t* in, int count, const SDL_
   for (int i = 0; i < count; ++i) {
     const uint32_t texel = in[i];
     out[i] = top | SoftwareCopy::DivideBy255(((texel >> 16) & 0xFF) * tint.r) << 16 |
-             SoftwareCopy::DivideBy255(((texel >> 8) & 0xFF) * tint.g) << 8 | SoftwareCopy::DivideBy255((texel & 0xFF) * tint.b);
+             SoftwareCopy::DivideBy255(((texel >> 8) & 0xFF) * tint.g) << 8 |
+             SoftwareCopy::DivideBy255((texel & 0xFF) * tint.b);
   }
 }
 
