@@ -622,9 +622,11 @@ std::unique_ptr<Texture> Renderer::CreateTexture(const SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_unique<Texture>(
-      texture, surface->w, surface->h, alive_, OpaqueTexelsOf(*surface),
-      AlphaChunks::Of(static_cast<const uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h));
+  // Only the software renderer's own copies read a picture's runs.
+  AlphaChunks runs = copies_ ? AlphaChunks::Of(static_cast<const uint32_t*>(surface->pixels), surface->pitch,
+                                               surface->w, surface->h)
+                             : AlphaChunks();
+  return std::make_unique<Texture>(texture, surface->w, surface->h, alive_, OpaqueTexelsOf(*surface), std::move(runs));
 }
 
 Vector2 Renderer::DrawnPixels(const Sprite& sprite, const Affine2D& objectToTarget) {
