@@ -35,16 +35,21 @@ AlphaChunks AlphaChunks::Of(const uint32_t* texels, int pitch, int width, int he
 
 // The row's chunks, a run of one kind at a time; short clear or opaque runs join the mixed ones.
 void AlphaChunks::AddRow(const uint32_t* row, int width) {
-  for (int start = 0; start < width;) {
-    const Kind kind = KindOf(row + start, std::min(kChunk, width - start));
-    int end = std::min(width, start + kChunk);
-    while (end < width && KindOf(row + end, std::min(kChunk, width - end)) == kind) end = std::min(width, end + kChunk);
-    AddRun(end, kind != Kind::Mixed && end - start < kShortestRun * kChunk ? Kind::Mixed : kind);
-    start = end;
+  int start = 0;
+  Kind kind = Kind::Mixed;
+  for (int at = 0; at < width; at += kChunk) {
+    const Kind next = KindOf(row + at, std::min(kChunk, width - at));
+    if (at > 0 && next != kind) {
+      AddRun(start, at, kind);
+      start = at;
+    }
+    kind = next;
   }
+  AddRun(start, width, kind);
 }
 
-void AlphaChunks::AddRun(int end, Kind kind) {
+void AlphaChunks::AddRun(int start, int end, Kind kind) {
+  if (kind != Kind::Mixed && end - start < kShortestRun * kChunk) kind = Kind::Mixed;
   const bool rowHasRuns = runs_.size() > rowStarts_.back();
   if (rowHasRuns && runs_.back().kind == kind)
     runs_.back().end = end;

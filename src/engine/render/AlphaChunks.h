@@ -38,7 +38,8 @@ class AlphaChunks {
 
  private:
   void AddRow(const uint32_t* row, int width);
-  void AddRun(int end, Kind kind);
+  // The texels [start, end) of the row being added, joined to its last run when of its kind.
+  void AddRun(int start, int end, Kind kind);
 
   std::vector<Run> runs_;
   std::vector<uint32_t> rowStarts_;  // where each row's runs begin in runs_, and one past the last

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "engine/render/SoftwarePixels.h"
+
 namespace engine {
 
 Texture::Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive,
@@ -31,8 +33,7 @@ bool Texture::opaque() const {
 }
 
 SDL_BlendMode Texture::BlendFor(SDL_Color tint) const {
-  const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-  return opaque() && untinted ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  return opaque() && IsWhite(tint) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 size_t Texture::Bytes() const { return size_t(width_) * size_t(height_) * 4; }
