@@ -48,10 +48,16 @@ std::vector<bool> ClippedSteps(const DrawList& list) {
 
 // From the last step back, gathering what the steps after each one cover under its clip.
 std::vector<PixelBox> HiddenSteps::Shown(const DrawList& list, const PixelBox& area, const Cover& cover) {
+  return Shown(list, area, cover, list.size());
+}
+
+std::vector<PixelBox> HiddenSteps::Shown(const DrawList& list, const PixelBox& area, const Cover& cover,
+                                         size_t count) {
+  count = std::min(count, list.size());
   const std::vector<bool> clipped = ClippedSteps(list);
-  std::vector<PixelBox> shown(list.size());
+  std::vector<PixelBox> shown(count);
   std::vector<PixelBox> covers;
-  for (size_t i = list.size(); i-- > 0;) {
+  for (size_t i = count; i-- > 0;) {
     const DrawList::Step& step = list[i];
     switch (step.kind) {
       case DrawList::Kind::Clip:

@@ -25,6 +25,8 @@ class HiddenSteps {
   // For each step of the list, the box of target pixels within `area` (where the list is drawn)
   // that it shows in: empty for a step hidden there; `area` itself for a clip.
   static std::vector<PixelBox> Shown(const DrawList& list, const PixelBox& area, const Cover& cover);
+  // The same for the list's first `count` steps drawn alone, as though they were all of it.
+  static std::vector<PixelBox> Shown(const DrawList& list, const PixelBox& area, const Cover& cover, size_t count);
 };
 
 }  // namespace engine

@@ -366,7 +366,8 @@ bool Renderer::DrawRecorded(bool mustDraw) {
     if (damage && damage->empty()) return false;
   }
   redrawn_.clear();
-  if (damage) {
+  if (keepsPixels()) layer_.Follow(recorded_, shownValid_ ? SettledLayer::SharedSteps(shown_, recorded_) : 0);
+  if (damage && !LayerToMake()) {
     for (const PixelBox& box : *damage) {
       DrawWithin(box);
       redrawn_.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
@@ -378,7 +379,32 @@ bool Renderer::DrawRecorded(bool mustDraw) {
   return true;
 }
 
-void Renderer::DrawWhole() { DrawWithin({0, 0, width(), height()}); }
+// The recorded frame over the whole target; when the settled layer is to be made of its first
+// steps, those are drawn alone first and kept.
+void Renderer::DrawWhole() {
+  const PixelBox whole{0, 0, width(), height()};
+  const size_t steps = LayerToMake();
+  if (!steps) {
+    DrawWithin(whole);
+    return;
+  }
+  DrawSteps(whole, 0, HiddenSteps::Shown(recorded_, whole, OpaqueCover(), steps));
+  layer_.Keep(*OwnPixels(), steps);
+  DrawSteps(whole, steps, HiddenSteps::Shown(recorded_, whole, OpaqueCover()));
+}
+
+// The first steps to make the settled layer of in this frame (0: none), where there are pixels
+// to keep them from.
+size_t Renderer::LayerToMake() { return OwnPixels() ? layer_.ToMake() : 0; }
+
+// The settled layer's pixels put back in the box; how many first steps they hold (0: none).
+size_t Renderer::PutLayerBack(const PixelBox& box) {
+  if (!layer_.steps()) return 0;
+  const std::optional<TargetPixels> pixels = OwnPixels();
+  if (!pixels) return 0;
+  layer_.PutBack(*pixels, box);
+  return layer_.steps();
+}
 
 HiddenSteps::Cover Renderer::OpaqueCover() const {
   return [this](const DrawList::Step& step) { return OpaquePixels(step); };
@@ -408,15 +434,21 @@ PixelBox Renderer::OpaquePixels(const DrawList::Step& step) const {
 // clear fills its part, a clip is narrowed to it. The whole target is the whole frame, and a
 // step that shows all over it keeps its own clip.
 void Renderer::DrawWithin(const PixelBox& box) {
-  const std::vector<PixelBox> shown = HiddenSteps::Shown(recorded_, box, OpaqueCover());
+  const size_t settled = PutLayerBack(box);
+  DrawSteps(box, settled, HiddenSteps::Shown(recorded_, box, OpaqueCover()));
+}
+
+// Draws the recorded steps from `first` on, up to as many as `shown` has, each in its part of
+// the box, under the clip the steps before it set.
+void Renderer::DrawSteps(const PixelBox& box, size_t first, const std::vector<PixelBox>& shown) {
   std::optional<ScreenRect> clip;
-  for (size_t i = 0; i < recorded_.size(); ++i) {
+  for (size_t i = 0; i < shown.size(); ++i) {
     const DrawList::Step& step = recorded_[i];
     if (step.kind == DrawList::Kind::Clip) {
       clip = step.clip;
       continue;
     }
-    if (shown[i].empty()) continue;
+    if (i < first || shown[i].empty()) continue;
     if (step.kind == DrawList::Kind::Clear) {
       FillWithin({shown[i].x0, shown[i].y0, shown[i].x1 - shown[i].x0, shown[i].y1 - shown[i].y0}, step.color);
       continue;

@@ -17,6 +17,7 @@
 #include "engine/render/PictureSize.h"
 #include "engine/render/RendererChoice.h"
 #include "engine/render/ScreenRect.h"
+#include "engine/render/SettledLayer.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/SoftwareCopy.h"
 #include "engine/render/SoftwareStretch.h"
@@ -162,7 +163,10 @@ class Renderer {
   bool keepsPixels() const { return stretch_ != nullptr; }
   // The recorded frame over the whole target, but for the steps hidden under opaque ones.
   void DrawWhole();
+  size_t LayerToMake();
+  size_t PutLayerBack(const PixelBox& box);
   void DrawWithin(const PixelBox& box);
+  void DrawSteps(const PixelBox& box, size_t first, const std::vector<PixelBox>& shown);
   void ClipWithin(const std::optional<ScreenRect>& clip, const PixelBox& within);
   HiddenSteps::Cover OpaqueCover() const;
   PixelBox OpaquePixels(const DrawList::Step& step) const;
@@ -206,6 +210,7 @@ class Renderer {
   DrawList recorded_;  // the frame being recorded
   DrawList shown_;     // the frame in the target now
   std::vector<SDL_Rect> redrawn_;  // where the last frame drawn was drawn, in whole pixels
+  SettledLayer layer_;             // the software renderer's
   std::vector<std::unique_ptr<Texture>> retiredInFrame_;  // replaced while the frame was recorded
 };
 

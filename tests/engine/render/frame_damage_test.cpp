@@ -99,19 +99,52 @@ class PartialFrames : public testing::Test {
     mesh.Clear();
     mesh.AddQuad(30, 20, 30 + 51.7f, 20 + 40.2f, Color::White());  // still, stretched
     renderer.DrawMesh(mesh, &picture);
-    mesh.Clear();
-    const float angle = 0.2f * t;
-    mesh.vertices = {{60 + 30 * std::cos(angle), 60 + 30 * std::sin(angle), Color{1, 0.5f, 0, 0.7f}, 0, 0},
-                     {60 - 30 * std::sin(angle), 60 + 30 * std::cos(angle), Color{1, 0.5f, 0, 0.7f}, 1, 0},
-                     {60 - 20 * std::cos(angle), 60 - 20 * std::sin(angle), Color{1, 0.5f, 0, 0.7f}, 0.5f, 1}};
-    mesh.indices = {0, 1, 2};
-    renderer.DrawMesh(mesh, &picture);
+    renderer.DrawMesh(Turning(0.2f * t), &picture);
     renderer.SetClip(ScreenRect{120.4f, 10.6f, 60, 50});
     mesh.Clear();
     mesh.AddQuad(110 + slide % 7, 5, 170 + slide % 7, 45, Color{1, 1, 1, 0.6f});
     renderer.DrawMesh(mesh, &picture);
     renderer.SetClip(std::nullopt);
     if (slide % 4 < 2) renderer.FillRect(ScreenRect{150.5f, 100, 20, 30}, Color{0, 1, 0, 0.5f});
+  }
+
+  // Frame t of a scene whose backdrop stays still, but for one slide at frame 50 and a picture
+  // low in it that blinks for a few frames from 70, under a triangle that turns every frame
+  // within the backdrop's clip, a mark that comes and goes and an opaque one over the backdrop.
+  static void DrawOverStillBackdrop(Renderer& renderer, const Texture& picture, int t) {
+    renderer.Clear(Color{0.2f, 0.3f, 0.4f, 1});
+    const float slide = t < 50 ? 0 : 3.3f;
+    Mesh mesh;
+    mesh.AddQuad(-300 + slide, 90, 400 + slide, 140, Color::White());
+    renderer.DrawMesh(mesh, &picture);
+    mesh.Clear();
+    mesh.AddQuad(30, 20, 30 + 51.7f, 20 + 40.2f, Color{1, 1, 1, t >= 70 && t < 75 && t % 2 ? 0.5f : 1});
+    renderer.DrawMesh(mesh, &picture);
+    renderer.SetClip(ScreenRect{20.4f, 10.6f, 150, 60});
+    mesh.Clear();
+    mesh.AddQuad(110, 5, 170, 45, Color{1, 1, 1, 0.6f});
+    renderer.DrawMesh(mesh, &picture);
+    renderer.DrawMesh(Turning(0.2f * t), &picture);
+    renderer.SetClip(std::nullopt);
+    if (t % 4 < 2) renderer.FillRect(ScreenRect{150.5f, 100, 20, 30}, Color{0, 1, 0, 0.5f});
+    if (t % 8 < 4) renderer.FillRect(ScreenRect{0, 95, 40, 30}, Color{1, 0, 0, 1});
+  }
+
+  // A triangle of the picture, tinted, turned by the angle about (60, 60).
+  static Mesh Turning(float angle) {
+    Mesh mesh;
+    mesh.vertices = {{60 + 30 * std::cos(angle), 60 + 30 * std::sin(angle), Color{1, 0.5f, 0, 0.7f}, 0, 0},
+                     {60 - 30 * std::sin(angle), 60 + 30 * std::cos(angle), Color{1, 0.5f, 0, 0.7f}, 1, 0},
+                     {60 - 20 * std::cos(angle), 60 - 20 * std::sin(angle), Color{1, 0.5f, 0, 0.7f}, 0.5f, 1}};
+    mesh.indices = {0, 1, 2};
+    return mesh;
+  }
+
+  static size_t Differing(Renderer& a, Renderer& b) {
+    const std::vector<Uint32> got = Pixels(a), want = Pixels(b);
+    size_t differing = 0;
+    for (size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+    return differing;
   }
 
   static std::vector<Uint32> Pixels(Renderer& renderer) {
@@ -132,10 +165,23 @@ TEST_F(PartialFrames, LeaveThePixelsOfAWholeFrame) {
     whole->BeginFrame();
     Draw(*whole, *wholePicture, t, t / 2);
     whole->FinishFrame(true);
-    const std::vector<Uint32> got = Pixels(*partial), want = Pixels(*whole);
-    size_t differing = 0;
-    for (size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
-    ASSERT_EQ(differing, 0u) << "frame " << t;
+    ASSERT_EQ(Differing(*partial, *whole), 0u) << "frame " << t;
+  }
+}
+
+// The backdrop is kept once it has stood still, made again of fewer steps when one of them
+// blinks and of more once it stops, and let go when it slides; `whole` draws every frame from
+// nothing, as though it had shown none before.
+TEST_F(PartialFrames, KeepingAStillBackdropLeavesThePixelsOfAWholeFrame) {
+  for (int t = 0; t < 120; ++t) {
+    partial->BeginFrame();
+    DrawOverStillBackdrop(*partial, *partialPicture, t);
+    partial->FinishFrame(false);
+    whole->BeginFrame();
+    DrawOverStillBackdrop(*whole, *wholePicture, t);
+    whole->ForgetShownFrame();
+    whole->FinishFrame(true);
+    ASSERT_EQ(Differing(*partial, *whole), 0u) << "frame " << t;
   }
 }
 
