@@ -193,16 +193,19 @@ void BlendFour(uint32_t* out, const uint32_t (&texel)[4], const uint32_t (&tint)
   Store(out, _mm_and_si128(pixels, keep));
 }
 
+// A tint's channels (r, g, b, a) in the lanes of two pixels.
+__m128i UniformTintLanes(const uint32_t (&tint)[4]) {
+  const short r = static_cast<short>(tint[0]), g = static_cast<short>(tint[1]), b = static_cast<short>(tint[2]);
+  const short a = static_cast<short>(tint[3]);
+  return _mm_set_epi16(a, r, g, b, a, r, g, b);
+}
+
 // Four pixels at a time, as long as four are left, the texels (and tints) fetched and stepped
 // one by one, in order; returns how many pixels.
 template <bool kHasAlpha, Tint kTint>
 int BlendFours(uint32_t* out, int count, SpanWalk& walk, const uint32_t (&uniformTint)[4]) {
   const __m128i keep = _mm_set1_epi32(kHasAlpha ? -1 : 0x00FFFFFF);
-  const __m128i uniform =
-      _mm_set_epi16(static_cast<short>(uniformTint[3]), static_cast<short>(uniformTint[0]),
-                    static_cast<short>(uniformTint[1]), static_cast<short>(uniformTint[2]),
-                    static_cast<short>(uniformTint[3]), static_cast<short>(uniformTint[0]),
-                    static_cast<short>(uniformTint[1]), static_cast<short>(uniformTint[2]));
+  const __m128i uniform = UniformTintLanes(uniformTint);
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     uint32_t texel[4], tint[4] = {};
@@ -214,10 +217,90 @@ int BlendFours(uint32_t* out, int count, SpanWalk& walk, const uint32_t (&unifor
   return i;
 }
 
+// Four ExactSteps side by side, for four pixels of a row, each stepped four pixels at a time:
+// the quotients of one stepped a pixel at a time, without each carry waiting on the last. The
+// quotient is kept times `scale` (a row's texels, for the rows), which the carry adds. Only for
+// numbers of 31 bits (FitsLanes).
+struct FourSteps {
+  __m128i at, r, dAt, dr, den, scale;
+
+  FourSteps(ExactStep one, int64_t times) {
+    alignas(16) int32_t ats[4], rs[4];
+    for (int j = 0; j < 4; ++j) {
+      ats[j] = static_cast<int32_t>(one.q * times);
+      rs[j] = static_cast<int32_t>(one.r);
+      one.Next();
+    }
+    at = _mm_load_si128(reinterpret_cast<const __m128i*>(ats));
+    r = _mm_load_si128(reinterpret_cast<const __m128i*>(rs));
+    // Four pixels on, n grows by four steps: 4 dq dens and 4 dr, which may carry.
+    const int64_t fourDr = 4 * one.dr;
+    dAt = _mm_set1_epi32(static_cast<int32_t>((4 * one.dq + fourDr / one.den) * times));
+    dr = _mm_set1_epi32(static_cast<int32_t>(fourDr % one.den));
+    den = _mm_set1_epi32(static_cast<int32_t>(one.den));
+    scale = _mm_set1_epi32(static_cast<int32_t>(times));
+  }
+
+  void Next() {
+    at = _mm_add_epi32(at, dAt);
+    r = _mm_add_epi32(r, dr);
+    const __m128i carry = _mm_cmpgt_epi32(r, _mm_sub_epi32(den, _mm_set1_epi32(1)));  // r >= den
+    at = _mm_add_epi32(at, _mm_and_si128(scale, carry));
+    r = _mm_sub_epi32(r, _mm_and_si128(den, carry));
+  }
+
+  // The first lane's step, a pixel at a time, as `one` (stepped as these were) stands now.
+  void Into(ExactStep& one, int64_t times) const {
+    one.q = _mm_cvtsi128_si32(at) / times;
+    one.r = _mm_cvtsi128_si32(r);
+  }
+
+  // Whether the lanes hold the step along a span of `count` pixels: its quotients times
+  // `times`, a four-pixel step of them, and the denominator (a remainder and its step add up
+  // below twice that), all within 31 bits.
+  static bool FitsLanes(const ExactStep& one, int64_t times, int count) {
+    constexpr int64_t kMost = int64_t(1) << 30;
+    const int64_t last = one.q + (one.dq + 1) * (count + 4);
+    return one.den < kMost && std::abs(one.q) * times < kMost && std::abs(last) * times < kMost &&
+           (4 * std::abs(one.dq) + 4) * times < kMost;
+  }
+};
+
+// Four pixels at a time as BlendFours, the texels found by FourSteps; returns how many pixels,
+// and leaves `walk` at the first pixel not done.
+template <bool kHasAlpha, Tint kTint>
+int BlendSteppedFours(uint32_t* out, int count, SpanWalk& walk, const uint32_t (&uniformTint)[4]) {
+  const int64_t rowTexels = walk.pitch / 4;
+  if (count < 8 || walk.pitch % 4 != 0 || !FourSteps::FitsLanes(walk.s, 1, count) ||
+      !FourSteps::FitsLanes(walk.t, rowTexels, count))
+    return BlendFours<kHasAlpha, kTint>(out, count, walk, uniformTint);
+  const __m128i keep = _mm_set1_epi32(kHasAlpha ? -1 : 0x00FFFFFF);
+  const __m128i uniform = UniformTintLanes(uniformTint);
+  const uint32_t* texels = reinterpret_cast<const uint32_t*>(walk.base);
+  FourSteps s(walk.s, 1), t(walk.t, rowTexels);
+  const uint32_t noTint[4] = {};
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    alignas(16) int32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi32(s.at, t.at));
+    const uint32_t texel[4] = {texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]};
+    BlendFour<kHasAlpha, kTint>(out + i, texel, noTint, uniform, keep);
+    s.Next();
+    t.Next();
+  }
+  s.Into(walk.s, 1);
+  t.Into(walk.t, rowTexels);
+  return i;
+}
+
 template <bool kHasAlpha, Tint kTint>
 void BlendSpanInFours(uint32_t* out, int count, const SourceTexels& texels, const SpanState& state) {
   SpanWalk walk(texels, state);
-  const int done = BlendFours<kHasAlpha, kTint>(out, count, walk, state.tint);
+  int done = 0;
+  if constexpr (kTint == Tint::PerVertex)
+    done = BlendFours<kHasAlpha, kTint>(out, count, walk, state.tint);
+  else
+    done = BlendSteppedFours<kHasAlpha, kTint>(out, count, walk, state.tint);
   PlainPixels<kHasAlpha, true, kTint>(out + done, count - done, walk, state.tint);
 }
 
