@@ -355,7 +355,9 @@ bool Renderer::FinishFrame(bool mustDraw) {
 }
 
 // The whole frame; or nothing when it draws as the frame shown does; or, when the target keeps
-// its pixels between frames (the software renderer's), only the boxes where the two differ.
+// its pixels between frames (the software renderer's), only the boxes where the two differ,
+// from the settled layer's pixels where it holds the frame's first steps. The frame the layer
+// is made in is drawn whole.
 bool Renderer::DrawRecorded(bool mustDraw) {
   std::optional<std::vector<PixelBox>> damage;  // none: the whole frame
   if (shownValid_ && !mustDraw) {

@@ -92,7 +92,8 @@ class Renderer {
   // the frame shown last, or when `mustDraw` (a screenshot reads the target): a screen where
   // nothing moved, faded or changed costs no drawing and no present. A target that keeps its
   // pixels between frames (the software renderer's) is drawn again only around what changed
-  // (FrameDamage). Draws outside a frame reach the target at once.
+  // (FrameDamage), from the kept pixels of the frame's still first steps (SettledLayer). Draws
+  // outside a frame reach the target at once.
   void BeginFrame();
   // True when the frame was drawn into the target (and is to be presented).
   bool FinishFrame(bool mustDraw);
