@@ -64,6 +64,35 @@ int TintOpaqueRowSse2(uint32_t* out, const uint32_t* in, int count, const SDL_Co
   return i;
 }
 
+// Opaque texels under a tint of partial alpha (a faded picture): every texel's alpha is the
+// tint's, so the weights of texel and pixel are the same throughout and need not be found texel
+// by texel; an untinted colour needs no tinting either. The pixels are the tinted blend's.
+int FadeOpaqueRowSse2(uint32_t* out, const uint32_t* in, int count, const SDL_Color& tint, bool hasAlpha) {
+  const __m128i zero = _mm_setzero_si128();
+  const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
+  const __m128i mod = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+  // The alpha lane keeps the tint's alpha: times 255, over 255.
+  const __m128i weight = _mm_set_epi16(255, tint.a, tint.a, tint.a, 255, tint.a, tint.a, tint.a);
+  const __m128i left = _mm_set1_epi16(static_cast<short>(255 - tint.a));
+  const __m128i alphaOfTint = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(tint.a) << 24));
+  const __m128i colours = _mm_set1_epi32(0x00FFFFFF), keep = _mm_set1_epi32(hasAlpha ? -1 : 0x00FFFFFF);
+  const auto blend = [&](__m128i texel, __m128i under) {
+    const __m128i colour = coloured ? PixelLanes::TintLanes(texel, mod) : texel;
+    return _mm_add_epi16(PixelLanes::Div255(_mm_mullo_epi16(colour, weight)),
+                         PixelLanes::Div255(_mm_mullo_epi16(under, left)));
+  };
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    __m128i texel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (!coloured) texel = _mm_or_si128(_mm_and_si128(texel, colours), alphaOfTint);
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    const __m128i pixel = _mm_packus_epi16(blend(_mm_unpacklo_epi8(texel, zero), _mm_unpacklo_epi8(under, zero)),
+                                           blend(_mm_unpackhi_epi8(texel, zero), _mm_unpackhi_epi8(under, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(pixel, keep));
+  }
+  return i;
+}
+
 // The untinted blend of two pixels' lanes (b, g, r, a each).
 __m128i MixLanes(__m128i texel, __m128i under) {
   const __m128i alpha = PixelLanes::SpreadAlpha(texel);
@@ -142,6 +171,17 @@ int VectorRow(uint32_t* out, const uint32_t* in, int count, const SDL_Color& tin
 #endif
 }
 
+// Puts the first opaque texels of the row, tinted, with the vector loops, as many as they take
+// (none without SSE2); returns how many.
+int OpaqueVectorRow(uint32_t* out, const uint32_t* in, int count, const SDL_Color& tint, bool hasAlpha) {
+#if STORYPICK_SSE2
+  return tint.a != 255 ? FadeOpaqueRowSse2(out, in, count, tint, hasAlpha)
+                       : TintOpaqueRowSse2(out, in, count, tint, hasAlpha);
+#else
+  return 0;
+#endif
+}
+
 // Cuts a span of `length` texels from `first`, landing at `at`, to the clip's [clip, clip +
 // clipLength) as SDL's blit does: a cut at the near edge moves the texels with it.
 void ClipSpan(int clip, int clipLength, int& at, int& first, int& length) {
@@ -201,21 +241,17 @@ void SoftwareCopy::PassOverClear(uint32_t* out, int count, SDL_Color tint, bool 
 }
 
 // Opaque texels replace the pixels, untinted or under a tint of full alpha: copied, or tinted.
+// Under a tint of partial alpha they are blended, all with the tint's alpha.
 void SoftwareCopy::PutOpaque(uint32_t* out, const uint32_t* in, int count, SDL_Color tint, bool hasAlpha) const {
   if (IsWhite(tint)) {
     std::memcpy(out, in, sizeof(uint32_t) * static_cast<size_t>(count));
     return;
   }
-  if (tint.a != 255) {
-    BlendRow(out, in, count, tint, hasAlpha);
-    return;
-  }
-#if STORYPICK_SSE2
-  const int done = vectorLoops_ ? TintOpaqueRowSse2(out, in, count, tint, hasAlpha) : 0;
-#else
-  const int done = 0;
-#endif
-  TintOpaqueRowPlain(out + done, in + done, count - done, tint, hasAlpha);
+  const int done = vectorLoops_ ? OpaqueVectorRow(out, in, count, tint, hasAlpha) : 0;
+  if (tint.a != 255)
+    BlendRow(out + done, in + done, count - done, tint, hasAlpha);
+  else
+    TintOpaqueRowPlain(out + done, in + done, count - done, tint, hasAlpha);
 }
 
 // A row by its runs: the clear ones need not be read, nor the opaque ones weighed against what
