@@ -369,23 +369,23 @@ bool Renderer::DrawRecorded(bool mustDraw) {
   }
   redrawn_.clear();
   if (keepsPixels()) layer_.Follow(recorded_, shownValid_ ? SettledLayer::SharedSteps(shown_, recorded_) : 0);
-  if (damage && !LayerToMake()) {
+  const size_t layerSteps = LayerToMake();
+  if (damage && !layerSteps) {
     for (const PixelBox& box : *damage) {
       DrawWithin(box);
       redrawn_.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
     }
   } else {
-    DrawWhole();
+    DrawWhole(layerSteps);
     redrawn_.push_back({0, 0, width(), height()});
   }
   return true;
 }
 
 // The recorded frame over the whole target; when the settled layer is to be made of its first
-// steps, those are drawn alone first and kept.
-void Renderer::DrawWhole() {
+// `steps` steps, those are drawn alone first and kept.
+void Renderer::DrawWhole(size_t steps) {
   const PixelBox whole{0, 0, width(), height()};
-  const size_t steps = LayerToMake();
   if (!steps) {
     DrawWithin(whole);
     return;

@@ -163,7 +163,7 @@ class Renderer {
   // the window's plain framebuffer, which SDL copies to the screen whole at each present.
   bool keepsPixels() const { return stretch_ != nullptr; }
   // The recorded frame over the whole target, but for the steps hidden under opaque ones.
-  void DrawWhole();
+  void DrawWhole(size_t layerSteps);
   size_t LayerToMake();
   size_t PutLayerBack(const PixelBox& box);
   void DrawWithin(const PixelBox& box);

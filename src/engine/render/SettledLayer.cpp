@@ -5,14 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-uint32_t* RowOf(const TargetPixels& target, int y) {
-  return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target.pixels) + static_cast<ptrdiff_t>(y) * target.pitch);
-}
-
-}  // namespace
-
 size_t SettledLayer::SharedSteps(const DrawList& a, const DrawList& b) {
   size_t shared = 0;
   while (shared < a.size() && shared < b.size() && DrawList::Same(a[shared], b[shared])) ++shared;

@@ -3,6 +3,7 @@
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/AlphaChunks.h"
@@ -18,6 +19,11 @@ struct TargetPixels {
   bool hasAlpha = true;
   SDL_Rect clip{};
 };
+
+// The first pixel of row y of the target.
+inline uint32_t* RowOf(const TargetPixels& target, int y) {
+  return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target.pixels) + static_cast<ptrdiff_t>(y) * target.pitch);
+}
 
 // The ARGB8888 texels of a texture that is drawn from.
 struct SourceTexels {

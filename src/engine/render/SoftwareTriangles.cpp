@@ -223,8 +223,9 @@ int BlendFours(uint32_t* out, int count, SpanWalk& walk, const uint32_t (&unifor
 // numbers of 31 bits (FitsLanes).
 struct FourSteps {
   __m128i at, r, dAt, dr, den, scale;
+  int64_t multiple;  // what the quotients are kept times
 
-  FourSteps(ExactStep one, int64_t times) {
+  FourSteps(ExactStep one, int64_t times) : multiple(times) {
     alignas(16) int32_t ats[4], rs[4];
     for (int j = 0; j < 4; ++j) {
       ats[j] = static_cast<int32_t>(one.q * times);
@@ -250,8 +251,8 @@ struct FourSteps {
   }
 
   // The first lane's step, a pixel at a time, as `one` (stepped as these were) stands now.
-  void Into(ExactStep& one, int64_t times) const {
-    one.q = _mm_cvtsi128_si32(at) / times;
+  void Into(ExactStep& one) const {
+    one.q = _mm_cvtsi128_si32(at) / multiple;
     one.r = _mm_cvtsi128_si32(r);
   }
 
@@ -288,8 +289,8 @@ int BlendSteppedFours(uint32_t* out, int count, SpanWalk& walk, const uint32_t (
     s.Next();
     t.Next();
   }
-  s.Into(walk.s, 1);
-  t.Into(walk.t, rowTexels);
+  s.Into(walk.s);
+  t.Into(walk.t);
   return i;
 }
 
@@ -394,10 +395,6 @@ using ShadedPaint = void (*)(uint32_t*, int, ExactStep (&)[4]);
 ShadedPaint ShadedFor(bool blend, bool hasAlpha) {
   if (blend) return hasAlpha ? PaintShaded<true, true> : PaintShaded<true, false>;
   return hasAlpha ? PaintShaded<false, true> : PaintShaded<false, false>;
-}
-
-uint32_t* RowOf(const TargetPixels& target, int y) {
-  return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(target.pixels) + int64_t(y) * target.pitch);
 }
 
 bool Drawable(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_BlendMode blend) {
